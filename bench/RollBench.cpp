@@ -1,0 +1,116 @@
+// The Roll button (reset and characteristic roll) on the file store, a connection per
+// operation, beside the same statements on a store kept in memory on one open connection: the
+// floor that no file store can beat. Prints the ratio of the two.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "sequence/Controller.h"
+#include "store/Dice.h"
+#include "store/Resources.h"
+#include "store/StoreSchema.h"
+
+namespace fs = std::filesystem;
+using namespace halvard;
+
+namespace {
+
+class Silent final : public store::Messages {
+ public:
+  void Beep() override {}
+  void Show(const std::string& text) override { std::cerr << text << "\n"; }
+};
+
+fs::path ScratchCopy() {
+  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
+  return pattern;
+}
+
+void BM_RollFileStore(benchmark::State& state) {
+  const fs::path folder = ScratchCopy();
+  Silent messages;
+  store::RandomDice dice(7);
+  store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
+                       messages, dice);
+  sequence::Controller controller(record);
+  for (auto _ : state) controller.UPPButton_Action();
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_RollFileStore);
+
+// The same reads and writes as the Roll, on one connection to an in-memory store.
+void BM_RollMemoryFloor(benchmark::State& state) {
+  const fs::path folder = ScratchCopy();
+  SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  db.exec(std::string(store::StoreSchema()));
+  db.exec("ATTACH DATABASE '" + (folder / "staticdata.rsd").string() + "' AS rules");
+  store::RandomDice dice(7);
+  SQLite::Statement select(db, "SELECT rowid, Value FROM Characteristics WHERE Attribute = ?");
+  SQLite::Statement update(db, "UPDATE Characteristics SET Value = ? WHERE rowid = ?");
+  const auto save = [&](const char* row, int value) {
+    select.bind(1, row);
+    select.executeStep();
+    const std::int64_t rowid = select.getColumn(0).getInt64();
+    select.reset();
+    update.bind(1, value);
+    update.bind(2, rowid);
+    update.exec();
+    update.reset();
+  };
+  for (auto _ : state) {
+    db.exec(
+        "BEGIN; UPDATE Characteristics SET Value = 0; UPDATE Booleans SET Value = 0 WHERE "
+        "Attribute <> 'Pension'; UPDATE Strings SET Value = ''; DELETE FROM Skills; DELETE FROM "
+        "Decorations; DELETE FROM SpecialAssignments; DELETE FROM Benefits; DELETE FROM "
+        "CrossTraining; COMMIT;");
+    save("Age", 18);
+    for (const char* row :
+         {"Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"}) {
+      save(row, store::Roll2Dice(dice));
+    }
+    select.bind(1, "Social");
+    select.executeStep();
+    const int social = select.getColumn(1).getInt();
+    select.reset();
+    if (social >= 11) {
+      SQLite::Statement titles(db, "select Male from rules.Nobility ORDER BY Social");
+      for (int row = 1; titles.executeStep() && row < social - 10; ++row) {
+      }
+    }
+    save("Term", 0);
+    save("Assignment", 0);
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_RollMemoryFloor);
+
+// Keeps each benchmark's time per iteration to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto file = reporter.times.find("BM_RollFileStore");
+  const auto memory = reporter.times.find("BM_RollMemoryFloor");
+  if (file != reporter.times.end() && memory != reporter.times.end() && memory->second > 0) {
+    std::cout << "Roll file store / in-memory floor: " << file->second / memory->second << "\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DatabaseFile.h"
+
+namespace halvard::store {
+
+// One of the five list tables of the store: its name column, its count column (empty for
+// CrossTraining, which has none) and the query that selects its rows in stored order.
+struct ListTable {
+  std::string_view table;
+  std::string_view nameColumn;
+  std::string_view countColumn;
+  std::string_view query;
+};
+
+inline constexpr ListTable kSkillsList{"Skills", "Skill", "Level", "select * from 'Skills'"};
+inline constexpr ListTable kDecorationsList{"Decorations", "Decoration", "Number",
+                                            "select * from 'Decorations'"};
+inline constexpr ListTable kSpecialAssignmentsList{"SpecialAssignments", "Assignment", "Number",
+                                                   "select * from 'SpecialAssignments'"};
+inline constexpr ListTable kBenefitsList{"Benefits", "Benefit", "Number",
+                                         "select * from 'Benefits'"};
+inline constexpr ListTable kCrossTrainingList{"CrossTraining", "Arm", "",
+                                              "select * from 'CrossTraining'"};
+
+// One row of a list table; count is 0 for a table without counts.
+struct ListRow {
+  std::string name;
+  int count = 0;
+};
+
+// What adding a name to a list did.
+enum class ListAdd { Raised, Inserted, AlreadyThere, Failed };
+
+// The character store, "chardata.rsd": three scalar tables (Characteristics, Booleans, Strings)
+// of Attribute/Value rows and five list tables. Every operation opens its own connection and
+// lets it go; a failure shows the database error message and the operation goes on with its
+// neutral value (no change, 0, false, empty text, empty list).
+class CharacterStore {
+ public:
+  CharacterStore(std::string path, Messages& messages);
+
+  // The location of the store file.
+  const std::string& Path() const { return file_.Path(); }
+
+  // Scalar accessors. The query is the SELECT that yields the row's Value column, in either of
+  // the forms "SELECT Value FROM Characteristics WHERE Attribute = 'Age'" and
+  // "select Value from Characteristics where Attribute='Age'" (any single-table query works).
+  void SaveInt(std::string_view query, int value);
+  void SaveStr(std::string_view query, const std::string& value);
+  void SaveBool(std::string_view query, bool value);
+  int GetInt(std::string_view query);
+  bool GetBool(std::string_view query);
+  std::string GetString(std::string_view query);
+
+  // On one connection: reads a Characteristics row, adds delta, keeps the result within
+  // [low, high], writes it back. The new value, or nothing when the store failed.
+  std::optional<int> AdjustCharacteristic(std::string_view attribute, int delta, int low, int high);
+
+  // List pattern. Names compare ignoring case; a stored name keeps its first spelling.
+  // Adds one to the first row whose name matches, or inserts the name with count 1. With
+  // raiseExisting false (and always for a table without counts) a matching row is left as it is.
+  ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true);
+  // Every row, in stored order.
+  std::vector<ListRow> Rows(const ListTable& list);
+  // Every row as name "-" count (the bare name for a table without counts), the name cut to
+  // nameLimit characters.
+  std::vector<std::string> ReadAll(const ListTable& list,
+                                   std::size_t nameLimit = std::string::npos);
+  bool Has(const ListTable& list, std::string_view name);
+  void DeleteAll(const ListTable& list);
+
+  // Returns every scalar row to the empty character (the boolean Pension keeps its value) and
+  // empties the five lists, in one transaction.
+  void ResetRows();
+
+ private:
+  template <class T>
+  void Save(std::string_view query, const T& value);
+
+  DatabaseFile file_;
+};
+
+}  // namespace halvard::store

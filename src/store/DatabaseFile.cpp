@@ -1,0 +1,36 @@
+#include "DatabaseFile.h"
+
+#include <sqlite3.h>
+
+#include "Text.h"
+
+namespace halvard::store {
+
+std::string DatabaseErrorText(int code, std::string_view message) {
+  return "Database Error: " + Decimal(code) + "\n\n" + std::string(message);
+}
+
+DatabaseFile::DatabaseFile(std::string path, Messages& messages, Mode mode)
+    : path_(std::move(path)), messages_(&messages), mode_(mode) {}
+
+SQLite::Exception DatabaseFile::NoRow(std::string_view query) {
+  return SQLite::Exception("no row answers the query: " + std::string(query), SQLITE_NOTFOUND);
+}
+
+SQLite::Database DatabaseFile::Open() const {
+  if (mode_ == Mode::ReadOnly) return SQLite::Database(path_, SQLite::OPEN_READONLY);
+  // The store is a scratch record rewritten on every action and recreated when damaged: the
+  // character file is what keeps a character. So no fsync and no journal file per write.
+  SQLite::Database db(path_, SQLite::OPEN_READWRITE);
+  db.exec("PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF");
+  return db;
+}
+
+void DatabaseFile::Report(const SQLite::Exception& e) const {
+  // Errors raised by the wrapper itself (an unknown column name) carry no engine code.
+  const int code = e.getErrorCode() > 0 ? e.getErrorCode() : SQLITE_ERROR;
+  messages_->Beep();
+  messages_->Show(DatabaseErrorText(code, e.what()));
+}
+
+}  // namespace halvard::store

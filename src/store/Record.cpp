@@ -1,0 +1,35 @@
+#include "Record.h"
+
+#include "Text.h"
+
+namespace halvard::store {
+
+Record::Record(const std::string& chardbFile, std::string staticdbFile_, Messages& messages_,
+               Dice& dice_)
+    : messages(messages_),
+      dice(dice_),
+      staticdbFile(std::move(staticdbFile_)),
+      store(chardbFile, messages_) {}
+
+void Record::SetTerm(int term, int year) {
+  store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'", term);
+  header.TermText = Decimal(term);
+  store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Assignment'", year);
+  log.AddToLog("Term " + Decimal(term) + " Assignment " + Decimal(year));
+  log.SetLastBold();
+}
+
+void Record::ResetRecord() {
+  store.ResetRows();
+  for (std::string& digit : header.Upp) digit.clear();
+  header.NobilityText.clear();
+  header.AgeText.clear();
+  header.TermText.clear();
+  header.RankText.clear();
+  header.ServiceText.clear();
+  header.ArmText.clear();
+  work = WorkingValues{};
+  log.Clear();
+}
+
+}  // namespace halvard::store

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestRecord.h"
+#include "store/CareerLists.h"
+
+namespace halvard::store {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::LogLines;
+using testing::TestRecord;
+
+TEST(CareerLists, CountsMatchIgnoringCaseAndKeepTheFirstSpellingInInsertionOrder) {
+  TestRecord t;
+  Record& r = t.record;
+  AddDecoration(r, "MCUF");
+  AddDecoration(r, "Purple Heart");
+  AddDecoration(r, "mcuf");
+  EXPECT_THAT(GetDecorations(r), ElementsAre("MCUF-2", "Purple Heart-1"));
+
+  AddSA(r, "Cross Training-Cavalry");
+  AddSA(r, "OCS");
+  AddSA(r, "CROSS TRAINING-CAVALRY");
+  EXPECT_THAT(GetSAs(r), ElementsAre("Cross Training-Cavalry-2", "OCS-1"));
+
+  AddBenefit(r, "Low Passage");
+  AddBenefit(r, "Low Passage");
+  AddBenefit(r, "Rifle");
+  EXPECT_THAT(GetBenefits(r), ElementsAre("Low Passage-2", "Rifle-1"));
+  EXPECT_TRUE(HasBenefit(r, "RIFLE"));
+  EXPECT_FALSE(HasBenefit(r, "Rifl"));
+  EXPECT_TRUE(LogLines(r).empty());
+}
+
+TEST(CareerLists, CrossTrainingHoldsEachArmOnce) {
+  TestRecord t;
+  AddXT(t.record, "Infantry");
+  AddXT(t.record, "Cavalry");
+  AddXT(t.record, "cavalry");
+  AddXT(t.record, "INFANTRY");
+  EXPECT_THAT(GetXTSet(t.record), ElementsAre("Infantry", "Cavalry"));
+}
+
+TEST(CareerLists, TheAidSocietyMembershipIsHeldOnce) {
+  TestRecord t;
+  AddBenefit(t.record, "Vorlans' Aid");
+  AddBenefit(t.record, "vorlans' aid");
+  EXPECT_THAT(GetBenefits(t.record), ElementsAre("Vorlans' Aid-1"));
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Vorlans' Aid already earned"));
+}
+
+TEST(CareerLists, DeleteEmptiesEachList) {
+  TestRecord t;
+  Record& r = t.record;
+  AddDecoration(r, "MCG");
+  AddSA(r, "OCS");
+  AddXT(r, "Marine");
+  AddBenefit(r, "Gun");
+  DeleteDecorations(r);
+  DeleteSAs(r);
+  DeleteXT(r);
+  DeleteBenefits(r);
+  EXPECT_TRUE(GetDecorations(r).empty());
+  EXPECT_TRUE(GetSAs(r).empty());
+  EXPECT_TRUE(GetXTSet(r).empty());
+  EXPECT_TRUE(GetBenefits(r).empty());
+  EXPECT_FALSE(HasBenefit(r, "Gun"));
+}
+
+TEST(CareerLists, SkillNamesAreCutToTwentyFourCharactersWhenListed) {
+  TestRecord t;
+  CharacterStore& store = t.record.store;
+  store.AddToList(kSkillsList, "Rifle");
+  store.AddToList(kSkillsList, "rifle");
+  store.AddToList(kSkillsList, "Thirty Characters Long Skill!");  // 29 characters
+  store.AddToList(kSkillsList, "Advanced Combat Rifle");
+  EXPECT_THAT(store.ReadAll(kSkillsList, 24),
+              ElementsAre("Rifle-2", "Thirty Characters Long S-1", "Advanced Combat Rifle-1"));
+}
+
+}  // namespace
+}  // namespace halvard::store

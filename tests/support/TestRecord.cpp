@@ -1,0 +1,46 @@
+#include "TestRecord.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+namespace halvard::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path CopiedResources(const fs::path& folder) {
+  for (const char* name : {"chardata.rsd", "staticdata.rsd"}) {
+    fs::copy_file(BuiltResources() / name, folder / name);
+  }
+  return folder;
+}
+}  // namespace
+
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "halvard-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+fs::path BuiltResources() {
+  return HALVARD_RESOURCES_DIR;
+}
+
+TestRecord::TestRecord()
+    : record((CopiedResources(folder.path()) / "chardata.rsd").string(),
+             (folder.path() / "staticdata.rsd").string(), messages, dice) {}
+
+std::vector<std::string> LogLines(const store::Record& record) {
+  std::vector<std::string> lines;
+  for (const store::LogLine& line : record.log.Lines()) lines.push_back(line.text);
+  return lines;
+}
+
+}  // namespace halvard::testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/Dice.h"
+#include "store/Messages.h"
+#include "store/Record.h"
+
+namespace halvard::testing {
+
+// Messages kept for the test to look at.
+class RecordedMessages final : public store::Messages {
+ public:
+  void Beep() override { ++beeps; }
+  void Show(const std::string& text) override { shown.push_back(text); }
+
+  int beeps = 0;
+  std::vector<std::string> shown;
+};
+
+// A temporary folder removed at the end of the test.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The built resources folder.
+std::filesystem::path BuiltResources();
+
+// A record on private copies of the built store and rules database, with scripted dice and
+// recorded messages.
+class TestRecord {
+ public:
+  TestRecord();
+
+  std::filesystem::path chardb() const { return folder.path() / "chardata.rsd"; }
+  std::filesystem::path staticdb() const { return folder.path() / "staticdata.rsd"; }
+
+  TempFolder folder;
+  RecordedMessages messages;
+  store::ScriptedDice dice;
+  store::Record record;
+};
+
+// The log's lines, plain.
+std::vector<std::string> LogLines(const store::Record& record);
+
+}  // namespace halvard::testing

@@ -1,0 +1,98 @@
+#include "Dump.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include "store/CareerLists.h"
+#include "store/DatabaseFile.h"
+
+namespace halvard::scenario {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ";") + item;
+  return text;
+}
+
+const char* YesNo(bool value) {
+  return value ? "true" : "false";
+}
+
+void DumpStore(store::Record& record, std::ostream& out) {
+  store::DatabaseFile file(record.store.Path(), record.messages,
+                           store::DatabaseFile::Mode::ReadOnly);
+  file.Run([&](SQLite::Database& db) {
+    for (const char* table : {"Characteristics", "Booleans", "Strings"}) {
+      SQLite::Statement select(db, std::string("SELECT Attribute, Value FROM ") + table);
+      while (select.executeStep()) {
+        const std::string table_name = table;
+        std::string value = select.getColumn(1).getString();
+        if (table_name == "Booleans") value = YesNo(select.getColumn(1).getInt() != 0);
+        out << "store " << table << "." << select.getColumn(0).getString() << "=" << OneLine(value)
+            << "\n";
+      }
+    }
+  });
+}
+
+}  // namespace
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c != '\r') {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void Dump(sequence::Controller& controller, std::ostream& out) {
+  store::Record& record = controller.record();
+  const sequence::WindowState& window = controller.window();
+  const store::HeaderFields& header = record.header;
+
+  out << "page " << window.page << "\n";
+  out << "service_page " << (window.servicePageVisible ? "visible" : "hidden") << "\n";
+
+  out << "field NameText=" << OneLine(header.NameText) << "\n";
+  out << "field HomeTLPopupMenu=" << header.HomeTL << "\n";
+  out << "field SexRadioButton=" << header.Sex << "\n";
+  for (std::size_t i = 0; i < header.Upp.size(); ++i) {
+    out << "field " << store::HeaderFields::kUppFieldNames[i] << "=" << header.Upp[i] << "\n";
+  }
+  out << "field NobilityText=" << OneLine(header.NobilityText) << "\n";
+  out << "field AgeText=" << header.AgeText << "\n";
+  out << "field ServiceText=" << header.ServiceText << "\n";
+  out << "field ArmText=" << header.ArmText << "\n";
+  out << "field RankText=" << OneLine(header.RankText) << "\n";
+  out << "field TermText=" << header.TermText << "\n";
+
+  DumpStore(record, out);
+
+  out << "list Skills=" << Joined(record.store.ReadAll(store::kSkillsList, 24)) << "\n";
+  out << "list Decorations=" << Joined(store::GetDecorations(record)) << "\n";
+  out << "list SpecialAssignments=" << Joined(store::GetSAs(record)) << "\n";
+  out << "list Benefits=" << Joined(store::GetBenefits(record)) << "\n";
+  out << "list CrossTraining=" << Joined(store::GetXTSet(record)) << "\n";
+
+  const store::WorkingValues& work = record.work;
+  out << "work GAssignment=" << work.GAssignment << "\n";
+  out << "work UAssignment=" << work.UAssignment << "\n";
+  out << "work SAssignment=" << work.SAssignment << "\n";
+  out << "work SkillSelection=" << work.SkillSelection << "\n";
+  out << "work GADM=" << work.GADM << "\n";
+  out << "work FirstTerm=" << YesNo(work.FirstTerm) << "\n";
+  out << "work Promoted=" << YesNo(work.Promoted) << "\n";
+  out << "work Aide=" << YesNo(work.Aide) << "\n";
+  out << "work creation_date=" << work.creation_date << "\n";
+
+  for (const store::LogLine& line : record.log.Lines()) {
+    out << (line.bold ? "log*| " : "log| ") << OneLine(line.text) << "\n";
+  }
+}
+
+}  // namespace halvard::scenario

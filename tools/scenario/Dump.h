@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "sequence/Controller.h"
+
+namespace halvard::scenario {
+
+// Writes the whole state, one item a line: page, service page, header fields, every scalar row
+// of the store, the lists, the working values, the log.
+void Dump(sequence::Controller& controller, std::ostream& out);
+
+// Line ends written as \n, so that every item stays on one line.
+std::string OneLine(const std::string& text);
+
+}  // namespace halvard::scenario

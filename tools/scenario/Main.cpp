@@ -1,0 +1,110 @@
+// halvard-scenario [--resources DIR] SCRIPT: drives the headless application from a script and
+// prints what its dump commands and messages show. Without --resources it works on a private
+// copy of the built resources folder, so the built store is never changed.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Runner.h"
+#include "Script.h"
+#include "store/Dice.h"
+#include "store/Resources.h"
+
+namespace fs = std::filesystem;
+using namespace halvard;
+
+namespace {
+
+// A copy of the resources folder in a new temporary folder, removed at the end.
+class PrivateCopy {
+ public:
+  explicit PrivateCopy(const fs::path& resources) {
+    std::string pattern = (fs::temp_directory_path() / "halvard-scenario-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a temporary folder");
+    folder_ = pattern;
+    fs::copy(resources, folder_, fs::copy_options::recursive);
+  }
+  ~PrivateCopy() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  PrivateCopy(const PrivateCopy&) = delete;
+  PrivateCopy& operator=(const PrivateCopy&) = delete;
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+int Usage() {
+  std::cerr
+      << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n";
+  return 2;
+}
+
+int RunScript(std::istream& in, const std::string& name, const fs::path& resources) {
+  const auto locations = store::PrepareDatabases(resources, store::UserDataFolder());
+  if (!locations.ok()) {
+    std::cerr << "halvard-scenario: no character store: " << locations.error() << "\n";
+    return 1;
+  }
+  scenario::Runner runner(locations.value(), std::cout);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    try {
+      runner.Run(scenario::Tokenize(line));
+    } catch (const scenario::ScriptError& e) {
+      std::cout.flush();
+      std::cerr << name << ":" << number << ": " << e.what() << "\n";
+      return 1;
+    } catch (const store::DiceExhausted& e) {
+      std::cout.flush();
+      std::cerr << name << ":" << number << ": " << e.what() << " (add dice or a seed)\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<fs::path> resources;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--resources" && i + 1 < argc) {
+      resources = argv[++i];
+    } else if (arg == "--autopilot") {
+      std::cerr << "halvard-scenario: --autopilot is not available yet\n";
+      return 2;
+    } else if (script.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+      script = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (script.empty()) return Usage();
+
+  try {
+    std::optional<PrivateCopy> copy;
+    if (!resources) {
+      copy.emplace(store::GetResourceFolder());
+      resources = copy->folder();
+    }
+    if (script == "-") return RunScript(std::cin, "-", *resources);
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "halvard-scenario: cannot read " << script << "\n";
+      return 1;
+    }
+    return RunScript(in, script, *resources);
+  } catch (const std::exception& e) {
+    std::cerr << "halvard-scenario: " << e.what() << "\n";
+    return 1;
+  }
+}

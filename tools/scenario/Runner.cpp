@@ -1,0 +1,102 @@
+#include "Runner.h"
+
+#include <charconv>
+
+#include "Dump.h"
+#include "Script.h"
+
+namespace halvard::scenario {
+
+namespace {
+
+int Number(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw ScriptError("'" + text + "' is not a whole number");
+  }
+  return value;
+}
+
+void NeedArguments(const std::vector<std::string>& tokens, std::size_t count) {
+  if (tokens.size() != count + 1) {
+    throw ScriptError("'" + tokens[0] + "' takes " + std::to_string(count) + " argument(s)");
+  }
+}
+
+}  // namespace
+
+void PrintedMessages::Beep() {
+  out_ << "beep\n";
+}
+
+void PrintedMessages::Show(const std::string& text) {
+  out_ << "message| " << OneLine(text) << "\n";
+}
+
+Runner::Runner(const store::DatabaseLocations& locations, std::ostream& out)
+    : out_(out),
+      messages_(out),
+      record_(locations.chardbFile, locations.staticdbFile, messages_, dice_),
+      controller_(record_) {}
+
+void Runner::Run(const std::vector<std::string>& tokens) {
+  if (tokens.empty()) return;
+  const std::string& command = tokens[0];
+  if (command == "dice") {
+    if (tokens.size() < 2) throw ScriptError("'dice' takes at least one face");
+    std::vector<int> faces;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+      const int face = Number(tokens[i]);
+      if (face < 1 || face > 6) throw ScriptError("a die face is 1 to 6, not " + tokens[i]);
+      faces.push_back(face);
+    }
+    dice_.Queue(faces);
+  } else if (command == "seed") {
+    NeedArguments(tokens, 1);
+    dice_.Seed(static_cast<std::uint32_t>(Number(tokens[1])));
+  } else if (command == "set") {
+    NeedArguments(tokens, 2);
+    if (tokens[1] != "NameText") throw ScriptError("no text field '" + tokens[1] + "'");
+    controller_.NameText_Change(tokens[2]);
+  } else if (command == "pick") {
+    Pick(tokens);
+  } else if (command == "click") {
+    NeedArguments(tokens, 1);
+    Click(tokens[1]);
+  } else if (command == "dump") {
+    NeedArguments(tokens, 0);
+    Dump(controller_, out_);
+  } else if (command == "check" || command == "answer" || command == "answer-weapon" ||
+             command == "menu" || command == "open") {
+    throw ScriptError("'" + command + "' is not available yet");
+  } else {
+    throw ScriptError("unknown command '" + command + "'");
+  }
+}
+
+void Runner::Pick(const std::vector<std::string>& tokens) {
+  NeedArguments(tokens, 2);
+  const std::string& control = tokens[1];
+  if (control == "HomeTLPopupMenu") {
+    if (!controller_.HomeTLPopupMenu_Change(Number(tokens[2]))) {
+      throw ScriptError("the Home TL menu has no item " + tokens[2]);
+    }
+  } else if (control == "SexRadioButton") {
+    const int index = Number(tokens[2]);
+    if (index != 0 && index != 1) throw ScriptError("SexRadioButton has options 0 and 1");
+    controller_.SexRadioButton_Action(index);
+  } else {
+    throw ScriptError("'" + control + "' is not available yet");
+  }
+}
+
+void Runner::Click(const std::string& control) {
+  if (control == "UPPButton") {
+    controller_.UPPButton_Action();
+  } else {
+    throw ScriptError("'" + control + "' is not available yet");
+  }
+}
+
+}  // namespace halvard::scenario

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sequence/Controller.h"
+#include "store/Dice.h"
+#include "store/Messages.h"
+#include "store/Resources.h"
+
+namespace halvard::scenario {
+
+// Messages printed at once: "message| " and the text, "beep" for a beep.
+class PrintedMessages final : public store::Messages {
+ public:
+  explicit PrintedMessages(std::ostream& out) : out_(out) {}
+  void Beep() override;
+  void Show(const std::string& text) override;
+
+ private:
+  std::ostream& out_;
+};
+
+// Runs script commands against one headless application.
+class Runner {
+ public:
+  Runner(const store::DatabaseLocations& locations, std::ostream& out);
+
+  // Runs the command of one line's tokens; a fault of the script is a ScriptError.
+  void Run(const std::vector<std::string>& tokens);
+
+ private:
+  void Pick(const std::vector<std::string>& tokens);
+  void Click(const std::string& control);
+
+  std::ostream& out_;
+  PrintedMessages messages_;
+  store::ScriptedDice dice_;
+  store::Record record_;
+  sequence::Controller controller_;
+};
+
+}  // namespace halvard::scenario

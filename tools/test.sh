@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, then checks everything: formatting, the build with warnings as
+# errors and its tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and one short run of the benchmarks (they print their ratios; they never fail a build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+jobs=$(nproc)
+
+echo "== format"
+find src tools tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+
+echo "== build and test"
+cmake -S . -B build/ci -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=OFF
+cmake --build build/ci -j "$jobs"
+ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+echo "== sanitizers"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVARD_WERROR=ON -DHALVARD_UI=OFF \
+  -DHALVARD_SANITIZE=ON -DHALVARD_BENCH=OFF
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== benchmarks"
+build/ci/bin/roll_bench --benchmark_min_time=0.2
