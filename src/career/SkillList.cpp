@@ -1,0 +1,121 @@
+#include "SkillList.h"
+
+#include <array>
+
+#include "rules/RulesDatabase.h"
+#include "store/Text.h"
+
+namespace halvard::career {
+
+namespace {
+
+using store::SameText;
+
+// Weapon-group members that the skill limit does not count: each group counts once, through
+// the one member left out of this list.
+constexpr std::array<std::string_view, 8> kUncountedMembers = {
+    "Carbine",          "Assault Rifle", "Advanced Combat Rifle", "Gauss Rifle",
+    "Automatic Pistol", "Laser Carbine", "Accelerator Rifle",     "Light Machine Gun"};
+
+bool Uncounted(std::string_view skill) {
+  for (std::string_view member : kUncountedMembers) {
+    if (SameText(member, skill)) return true;
+  }
+  return false;
+}
+
+int LevelOf(store::Record& record, std::string_view name) {
+  for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
+    if (SameText(row.name, name)) return row.count;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void AddSkill(store::Record& record, std::string_view selection, const std::string& name) {
+  store::ListTable skills = store::kSkillsList;
+  skills.query = selection;
+  record.store.AddToList(skills, name);
+  CheckSkillLimit(record);
+}
+
+void AddSkill(store::Record& record, const std::string& name) {
+  AddSkill(record, store::kSkillsList.query, name);
+}
+
+void DeleteSkills(store::Record& record) {
+  record.store.DeleteAll(store::kSkillsList);
+}
+
+std::vector<std::string> GetSkills(store::Record& record) {
+  return record.store.ReadAll(store::kSkillsList, 24);
+}
+
+bool HasSkill(store::Record& record, std::string_view name) {
+  return record.store.Has(store::kSkillsList, name);
+}
+
+int GetCutlassSkill(store::Record& record) {
+  return LevelOf(record, "Cutlass");
+}
+
+bool ZeroGCombat(store::Record& record) {
+  return HasSkill(record, "Zero-G Combat");
+}
+
+bool Gambling(store::Record& record) {
+  return HasSkill(record, "Gambling");
+}
+
+bool SkillLevel2(store::Record& record, const std::vector<std::string>& names) {
+  for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
+    if (row.count < 2) continue;
+    for (const std::string& name : names) {
+      if (SameText(row.name, name)) return true;
+    }
+  }
+  return false;
+}
+
+void CheckSkillLimit(store::Record& record) {
+  // The check follows an award, so an empty list means the store could not be read: there is
+  // no total to compare then.
+  const std::vector<store::ListRow> rows = record.store.Rows(store::kSkillsList);
+  if (rows.empty()) return;
+  int total = 0;
+  for (const store::ListRow& row : rows) {
+    if (!Uncounted(row.name)) total += row.count;
+  }
+  const int limit =
+      record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Intelligence'") +
+      record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Education'");
+  if (total == limit) record.log.AddToLog("***Max Skill Level Limit Reached!***");
+}
+
+std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cascade) {
+  const int techLevel = record.header.HomeTL;
+  std::vector<std::string> names;
+  rules::RulesDatabase(record).Walk("select * from Skills ORDER BY Name",
+                                    [&](SQLite::Statement& row) {
+                                      if (SameText(row.getColumn("Special").getText(), cascade) &&
+                                          row.getColumn("TLLow").getInt() <= techLevel &&
+                                          techLevel <= row.getColumn("TLHigh").getInt()) {
+                                        names.push_back(row.getColumn("Name").getString());
+                                      }
+                                      return false;
+                                    });
+  return names;
+}
+
+std::vector<std::string> GetAllSkills(store::Record& record) {
+  std::vector<std::string> names;
+  rules::RulesDatabase(record).Walk("select Name from Skills ORDER BY Name",
+                                    [&](SQLite::Statement& row) {
+                                      names.push_back(row.getColumn(0).getString());
+                                      return false;
+                                    });
+  return names;
+}
+
+}  // namespace halvard::career

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/Record.h"
+
+namespace halvard::career {
+
+// The character's skills, the Skills list of the store: one row per name (compared ignoring
+// case, first spelling kept), in the order of first award. A store failure shows the database
+// error message; the operation goes on with its neutral value.
+
+// Raises the named skill by one level, creating it at level 1, by scanning the rows of the
+// selection ("select * from 'Skills'"); then checks the skill limit. Logs nothing else.
+void AddSkill(store::Record& record, std::string_view selection, const std::string& name);
+// AddSkill with the usual selection.
+void AddSkill(store::Record& record, const std::string& name);
+
+void DeleteSkills(store::Record& record);
+
+// Every skill as its name cut to 24 characters, "-", its level.
+std::vector<std::string> GetSkills(store::Record& record);
+
+bool HasSkill(store::Record& record, std::string_view name);
+
+// The level of "Cutlass", 0 without it.
+int GetCutlassSkill(store::Record& record);
+bool ZeroGCombat(store::Record& record);
+bool Gambling(store::Record& record);
+
+// True when a skill of level 2 or more has one of the names.
+bool SkillLevel2(store::Record& record, const std::vector<std::string>& names);
+
+// Logs "***Max Skill Level Limit Reached!***" when the counted total of levels equals
+// Intelligence plus Education. The weapon-group members other than one per group do not count.
+void CheckSkillLimit(store::Record& record);
+
+// The rules' skills offered under the cascade skill at the header's home tech level, in
+// ascending name order.
+std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cascade);
+
+// Every skill name of the rules, in ascending name order.
+std::vector<std::string> GetAllSkills(store::Record& record);
+
+}  // namespace halvard::career

@@ -1,0 +1,169 @@
+#include "AssignmentLookups.h"
+
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "RulesDatabase.h"
+#include "store/Text.h"
+
+namespace halvard::rules {
+
+namespace {
+
+using store::SameText;
+
+bool Officer(store::Record& record) {
+  return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'");
+}
+int Characteristic(store::Record& record, const char* row) {
+  return record.store.GetInt(std::string("SELECT Value FROM Characteristics WHERE Attribute = '") +
+                             row + "'");
+}
+
+// The Assignment of the first row whose key column equals key and whose Roll equals roll.
+std::string AssignmentOfRoll(store::Record& record, const char* query, const char* keyColumn,
+                             std::string_view key, int roll) {
+  std::string result;
+  RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
+    if (!SameText(row.getColumn(keyColumn).getText(), key) ||
+        row.getColumn("Roll").getInt() != roll) {
+      return false;
+    }
+    result = row.getColumn("Assignment").getString();
+    return true;
+  });
+  return result;
+}
+
+// The target (Roll) of the first row of a mission table for the arm and this year's mission;
+// 0 when none matches or the database cannot be read.
+int Target(store::Record& record, const char* query, std::string_view arm) {
+  int target = 0;
+  RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
+    if (!SameText(row.getColumn("Arm").getText(), arm) ||
+        !SameText(row.getColumn("Assignment").getText(), record.work.UAssignment)) {
+      return false;
+    }
+    target = row.getColumn("Roll").getInt();
+    return true;
+  });
+  return target;
+}
+
+// Specific skills that count as their cascade skill for the specialty test; the first row
+// naming a skill wins ("Light Machine Gun" is a gun).
+struct CascadeMapping {
+  std::string_view cascade;
+  std::vector<std::string_view> skills;
+};
+const std::array<CascadeMapping, 4>& CascadeMappings() {
+  static const std::array<CascadeMapping, 4> kMappings = {{
+      {"Gun Combat",
+       {"Rifle", "Carbine", "Assault Rifle", "Advanced Combat Rifle", "Gauss Rifle", "Revolver",
+        "Automatic Pistol", "Submachinegun", "Laser Carbine", "Laser Rifle", "Snub Pistol",
+        "Accelerator Rifle", "High Energy Weapons", "Automatic Rifle", "Light Machine Gun"}},
+      {"Vehicle", {"Wheeled Vehicle", "Tracked Vehicle", "Grav Vehicle"}},
+      {"Heavy Weapons",
+       {"Light Assault Gun", "Light Machine Gun", "Auto Cannon", "VRF Gauss Gun",
+        "Grenade Launcher", "Mortar"}},
+      {"FA Gunnery", {"Howitzer", "Mass Driver", "High Energy Artillery", "Meson Accelerator"}},
+  }};
+  return kMappings;
+}
+
+std::string CascadeOf(const std::string& skill) {
+  for (const CascadeMapping& mapping : CascadeMappings()) {
+    for (std::string_view name : mapping.skills) {
+      if (SameText(name, skill)) return std::string(mapping.cascade);
+    }
+  }
+  return skill;
+}
+
+}  // namespace
+
+std::string GetGA(store::Record& record, std::string_view arm) {
+  const int total = store::Roll1Die(record.dice) + record.work.GADM;
+  record.work.GADM = 0;
+  return AssignmentOfRoll(record, "select * from GATable", "Arm", arm, total);
+}
+
+std::string GetUA(store::Record& record, std::string_view arm) {
+  const int total = store::Roll2Dice(record.dice);
+  return AssignmentOfRoll(record, "select * from UATable", "Arm", arm, total);
+}
+
+std::string GetSa(store::Record& record) {
+  const bool officer = Officer(record);
+  int modifier = 0;
+  if (!officer) {
+    const std::string service =
+        record.store.GetString("SELECT Value FROM Strings WHERE Attribute = 'Service'");
+    if ((SameText(service, "Army") && Characteristic(record, "Endurance") >= 7) ||
+        (SameText(service, "Marines") && Characteristic(record, "Education") >= 7)) {
+      modifier = 1;
+    }
+  }
+  const int total = store::Roll1Die(record.dice) + modifier;
+  return AssignmentOfRoll(record, "select * from SATable", "Rank", officer ? "Officer" : "Enlisted",
+                          total);
+}
+
+int GetSurvival(store::Record& record, std::string_view arm) {
+  const int target = Target(record, "select * from Survival", arm);
+  const int total = store::Roll2Dice(record.dice) + (MOSSkillLevel2(record, arm) ? 1 : 0);
+  if (total < target) return 0;
+  return total == target ? -1 : 1;
+}
+
+int GetDecoration(store::Record& record, std::string_view arm) {
+  const int target = Target(record, "select * from Decoration", arm);
+  const int total = store::Roll2Dice(record.dice);
+  if (target == 0) return 0;
+  if (total >= target + 6) return 3;
+  if (total >= target + 3) return 2;
+  return total >= target ? 1 : 0;
+}
+
+bool GetPromotion(store::Record& record, std::string_view arm) {
+  const int target = Target(record, "select * from Promotion", arm);
+  if (target < 0 && Officer(record)) return false;
+  int modifier = 0;
+  if (SameText(arm, "Marine") || SameText(arm, "Infantry") || SameText(arm, "Cavalry") ||
+      SameText(arm, "Artillery")) {
+    modifier += Characteristic(record, "Education") >= 7 ? 1 : 0;
+  } else if (SameText(arm, "Support")) {
+    modifier += Characteristic(record, "Intelligence") >= 8 ? 1 : 0;
+  } else if (SameText(arm, "Commando")) {
+    modifier += Characteristic(record, "Endurance") >= 8 ? 1 : 0;
+  }
+  if (record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'")) ++modifier;
+  return store::Roll2Dice(record.dice) + modifier >= std::abs(target);
+}
+
+bool GetSkill(store::Record& record, std::string_view arm) {
+  const int target = Target(record, "select * from Skill", arm);
+  if (target == 0) return false;
+  return store::Roll2Dice(record.dice) >= target;
+}
+
+bool MOSSkillLevel2(store::Record& record, std::string_view arm) {
+  std::vector<std::string> cascades;
+  for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
+    if (row.count >= 2) cascades.push_back(CascadeOf(row.name));
+  }
+  if (cascades.empty()) return false;
+  bool found = false;
+  RulesDatabase(record).Walk("select * from MOS", [&](SQLite::Statement& row) {
+    if (!SameText(row.getColumn("Arm").getText(), arm)) return false;
+    const char* skill = row.getColumn("Skill").getText();
+    for (const std::string& cascade : cascades) {
+      if (SameText(skill, cascade)) found = true;
+    }
+    return found;
+  });
+  return found;
+}
+
+}  // namespace halvard::rules

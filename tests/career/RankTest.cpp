@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TestRecord.h"
+#include "career/Rank.h"
+#include "store/Resources.h"
+
+namespace halvard::career {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::LogLines;
+using testing::TestRecord;
+
+// Ranks stored out of order, so titles must be taken in rank order; the fourth officer title
+// is given by the test.
+class IncRankTest : public ::testing::Test {
+ protected:
+  void UseRanks(const std::string& fourthOfficerTitle) {
+    const auto made = store::CreateDatabase(
+        t.folder.path() / ("ranks-" + fourthOfficerTitle + ".rsd"),
+        "CREATE TABLE Ranks (Type TEXT, Rank INTEGER, Title TEXT);"
+        "INSERT INTO Ranks VALUES ('Enlisted', 2, 'Lance Corporal'), ('Officer', 2, 'Lieutenant'),"
+        "('Enlisted', 1, 'Private'), ('Officer', 1, 'Ensign'), ('Officer', 3, 'Captain'),"
+        "('Officer', 4, '" +
+            fourthOfficerTitle + "'), ('Officer', 5, 'Lt Colonel');");
+    ASSERT_TRUE(made.ok()) << made.error();
+    t.record.staticdbFile = made.value().string();
+  }
+  void Set(const char* service, bool officer, int rank) {
+    t.record.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
+    t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
+    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
+  }
+  int Rank() {
+    return t.record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'");
+  }
+
+  TestRecord t;
+};
+
+TEST_F(IncRankTest, TitleOfTheNewRankForTheCharactersType) {
+  UseRanks("Major");
+  const std::tuple<const char*, bool, int, const char*> cases[] = {
+      {"Army", false, 0, "Private"},
+      {"Marines", false, 1, "Lance Corporal"},
+      {"Army", true, 0, "Ensign"},
+      {"Army", true, 2, "Captain"},
+      {"Army", true, 3, "Major"},
+      {"Marines", true, 3, "Force Commander"},
+      {"marines", true, 3, "Force Commander"},
+      {"Marines", true, 4, "Lt Colonel"},
+  };
+  for (const auto& [service, officer, before, title] : cases) {
+    t.record.log.Clear();
+    Set(service, officer, before);
+    IncRank(t.record);
+    EXPECT_EQ(Rank(), before + 1) << title;
+    EXPECT_EQ(t.record.header.RankText, title);
+    EXPECT_THAT(LogLines(t.record), ElementsAre(std::string("Promoted to ") + title));
+  }
+  EXPECT_THAT(t.messages.shown, IsEmpty());
+}
+
+TEST_F(IncRankTest, AMajorInAnyLetterCaseIsAMarineForceCommander) {
+  UseRanks("MAJOR");
+  Set("Marines", true, 3);
+  IncRank(t.record);
+  EXPECT_EQ(t.record.header.RankText, "Force Commander");
+  Set("Army", true, 3);
+  IncRank(t.record);
+  EXPECT_EQ(t.record.header.RankText, "MAJOR");
+}
+
+TEST_F(IncRankTest, ACommissionRestartsAtTheFirstOfficerRank) {
+  UseRanks("Major");
+  Set("Army", false, 4);
+  IncRank(t.record);  // enlisted rank 5 has no row here: the old title stays
+  EXPECT_EQ(Rank(), 5);
+  EXPECT_EQ(t.record.header.RankText, "");
+  EXPECT_THAT(LogLines(t.record), IsEmpty());
+  t.record.header.RankText = "Sergeant";
+  // Officer candidate school: commissioned, the count restarts.
+  Set("Army", true, 0);
+  IncRank(t.record);
+  EXPECT_EQ(Rank(), 1);
+  EXPECT_EQ(t.record.header.RankText, "Ensign");
+}
+
+TEST_F(IncRankTest, UnreadableRulesLeaveTheRankRaisedAndTheTitleAsItWas) {
+  t.record.staticdbFile = (t.folder.path() / "missing.rsd").string();
+  Set("Army", false, 2);
+  t.record.header.RankText = "Lance Corporal";
+  IncRank(t.record);
+  EXPECT_EQ(Rank(), 3);
+  EXPECT_EQ(t.record.header.RankText, "Lance Corporal");
+  EXPECT_THAT(LogLines(t.record), IsEmpty());
+  EXPECT_THAT(t.messages.shown, ElementsAre("Database Error: 14\n\nunable to open database file"));
+}
+
+TEST_F(IncRankTest, AnUnreadableStoreChangesNothing) {
+  UseRanks("Major");
+  std::filesystem::remove(t.chardb());
+  IncRank(t.record);
+  EXPECT_EQ(t.record.header.RankText, "");
+  EXPECT_THAT(LogLines(t.record), IsEmpty());
+  EXPECT_THAT(t.messages.shown, ElementsAre("Database Error: 14\n\nunable to open database file"));
+}
+
+}  // namespace
+}  // namespace halvard::career
