@@ -3,7 +3,6 @@
 
 #include "TestRecord.h"
 #include "career/Rank.h"
-#include "store/Resources.h"
 
 namespace halvard::career {
 namespace {
@@ -18,15 +17,12 @@ using testing::TestRecord;
 class IncRankTest : public ::testing::Test {
  protected:
   void UseRanks(const std::string& fourthOfficerTitle) {
-    const auto made = store::CreateDatabase(
-        t.folder.path() / ("ranks-" + fourthOfficerTitle + ".rsd"),
+    t.UseRules(
         "CREATE TABLE Ranks (Type TEXT, Rank INTEGER, Title TEXT);"
         "INSERT INTO Ranks VALUES ('Enlisted', 2, 'Lance Corporal'), ('Officer', 2, 'Lieutenant'),"
         "('Enlisted', 1, 'Private'), ('Officer', 1, 'Ensign'), ('Officer', 3, 'Captain'),"
         "('Officer', 4, '" +
-            fourthOfficerTitle + "'), ('Officer', 5, 'Lt Colonel');");
-    ASSERT_TRUE(made.ok()) << made.error();
-    t.record.staticdbFile = made.value().string();
+        fourthOfficerTitle + "'), ('Officer', 5, 'Lt Colonel');");
   }
   void Set(const char* service, bool officer, int rank) {
     t.record.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
@@ -89,7 +85,7 @@ TEST_F(IncRankTest, ACommissionRestartsAtTheFirstOfficerRank) {
 }
 
 TEST_F(IncRankTest, UnreadableRulesLeaveTheRankRaisedAndTheTitleAsItWas) {
-  t.record.staticdbFile = (t.folder.path() / "missing.rsd").string();
+  t.UseMissingRules();
   Set("Army", false, 2);
   t.record.header.RankText = "Lance Corporal";
   IncRank(t.record);

@@ -3,7 +3,6 @@
 
 #include "TestRecord.h"
 #include "career/SkillList.h"
-#include "store/Resources.h"
 
 namespace halvard::career {
 namespace {
@@ -109,15 +108,12 @@ TEST_F(SkillListTest, OnlyOneMemberOfEachGroupCountsTowardsTheLimit) {
 class SkillSetTest : public SkillListTest {
  protected:
   SkillSetTest() {
-    const auto made = store::CreateDatabase(
-        t.folder.path() / "skills.rsd",
+    t.UseRules(
         "CREATE TABLE Skills (Name TEXT, Description TEXT, Special TEXT, TLLow INTEGER, "
         "TLHigh INTEGER);"
         "INSERT INTO Skills VALUES ('Wheeled Vehicle', 'd', 'Vehicle', 5, 15),"
         "('Grav Vehicle', 'd', 'vehicle', 10, 15), ('Tracked Vehicle', 'd', 'Vehicle', 7, 12),"
         "('Tactics', 'd', '', 0, 99), ('Air Raft', 'd', 'Vehicle', 8, 15);");
-    EXPECT_TRUE(made.ok()) << made.error();
-    t.record.staticdbFile = made.value().string();
   }
 };
 
@@ -139,7 +135,7 @@ TEST_F(SkillSetTest, CascadeChoicesAtTheHomeTechLevelInNameOrder) {
 }
 
 TEST_F(SkillSetTest, UnreadableDatabasesGiveEmptyResultsWithTheMessage) {
-  t.record.staticdbFile = (t.folder.path() / "missing.rsd").string();
+  t.UseMissingRules();
   EXPECT_THAT(GetSkillSet(t.record, "Vehicle"), IsEmpty());
   EXPECT_THAT(GetAllSkills(t.record), IsEmpty());
   EXPECT_EQ(t.messages.shown.size(), 2u);

@@ -3,7 +3,6 @@
 
 #include "TestRecord.h"
 #include "rules/AssignmentLookups.h"
-#include "store/Resources.h"
 
 namespace halvard::rules {
 namespace {
@@ -38,9 +37,7 @@ INSERT INTO MOS VALUES ('Infantry', 1, 'Gun Combat'), ('Infantry', 2, 'Recon'),
 class AssignmentLookups : public ::testing::Test {
  protected:
   AssignmentLookups() {
-    const auto made = store::CreateDatabase(t.folder.path() / "rules.rsd", kFixture);
-    EXPECT_TRUE(made.ok()) << made.error();
-    t.record.staticdbFile = made.value().string();
+    t.UseRules(kFixture);
     t.record.work.UAssignment = "Raid";
   }
   void Set(const char* row, int value) {
@@ -200,7 +197,7 @@ TEST_F(AssignmentLookups, SpecialtyAtLevelTwoMapsWeaponsToTheirCascade) {
 }
 
 TEST_F(AssignmentLookups, AnUnreadableRulesDatabaseGivesNeutralValuesWithTheMessage) {
-  t.record.staticdbFile = (t.folder.path() / "missing.rsd").string();
+  t.UseMissingRules();
   t.record.work.GADM = 1;
   Skill("Carbine", 2);
   EXPECT_EQ(Roll({3}, [&] { return GetGA(t.record, "Artillery"); }), "");

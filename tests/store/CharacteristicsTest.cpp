@@ -113,13 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
 class NobilityTest : public ::testing::Test {
  protected:
   NobilityTest() {
-    const auto made = CreateDatabase(
-        t.folder.path() / "nobility.rsd",
+    t.UseRules(
         "CREATE TABLE Nobility (Social INTEGER, Male TEXT, Female TEXT);"
         "INSERT INTO Nobility VALUES (13, 'M13', 'F13'), (11, 'M11', 'F11'), (15, 'M15', 'F15'),"
         "(12, 'M12', 'F12'), (14, 'M14', 'F14');");
-    EXPECT_TRUE(made.ok()) << made.error();
-    t.record.staticdbFile = made.value().string();
   }
   TestRecord t;
 };
@@ -146,7 +143,7 @@ TEST_F(NobilityTest, TitleOfTheSocialStandingAndSex) {
 }
 
 TEST_F(NobilityTest, MissingRulesDatabaseShowsTheErrorAndLeavesNoTitle) {
-  t.record.staticdbFile = (t.folder.path() / "absent.rsd").string();
+  t.UseMissingRules();
   Put(t.record, "Social", 12);
   SetNobility(t.record, "Male");
   EXPECT_EQ(t.record.header.NobilityText, "");

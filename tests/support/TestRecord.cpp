@@ -2,7 +2,11 @@
 
 #include <stdlib.h>
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
+
+#include "store/Resources.h"
 
 namespace halvard::testing {
 
@@ -36,6 +40,18 @@ fs::path BuiltResources() {
 TestRecord::TestRecord()
     : record((CopiedResources(folder.path()) / "chardata.rsd").string(),
              (folder.path() / "staticdata.rsd").string(), messages, dice) {}
+
+void TestRecord::UseRules(const std::string& sql) {
+  static int made = 0;
+  const auto rules =
+      store::CreateDatabase(folder.path() / ("rules-" + std::to_string(++made) + ".rsd"), sql);
+  ASSERT_TRUE(rules.ok()) << rules.error();
+  record.staticdbFile = rules.value().string();
+}
+
+void TestRecord::UseMissingRules() {
+  record.staticdbFile = (folder.path() / "missing-rules.rsd").string();
+}
 
 std::vector<std::string> LogLines(const store::Record& record) {
   std::vector<std::string> lines;

@@ -45,6 +45,12 @@ class TestRecord {
   std::filesystem::path chardb() const { return folder.path() / "chardata.rsd"; }
   std::filesystem::path staticdb() const { return folder.path() / "staticdata.rsd"; }
 
+  // Points the record at a small rules database made from the SQL text, so a test can show one
+  // rule apart from the authored rules data. Fails the test when the SQL does not run.
+  void UseRules(const std::string& sql);
+  // Points the record at a rules database that does not exist.
+  void UseMissingRules();
+
   TempFolder folder;
   RecordedMessages messages;
   store::ScriptedDice dice;
