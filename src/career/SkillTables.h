@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/Record.h"
+
+namespace halvard::career {
+
+// The yearly skill rolls on the rules' skill tables. Each lookup rolls its die, then scans the
+// rules table in stored order and takes the first row whose keys match (names ignoring case).
+// A rules database that cannot be read shows the database error message and gives the neutral
+// value; a roll that finds no row gives it silently. Nothing is logged.
+
+// One die plus the rank modifier of the category ("Army", "Marine", "NCO", "Command", "Staff",
+// "Shipboard"), read from the store's Officer flag and Rank; the Skill of the first SkillTable
+// row of that category and roll, or empty text.
+std::string GetSkillTableSkill(store::Record& record, std::string_view category);
+
+// One die, plus one at a home tech level of 12 or more; the Skill of the first MOS row of the
+// arm and roll, or empty text.
+std::string GetMOSSkill(store::Record& record, std::string_view arm);
+
+// The Skill of every MOS row of the arm, in ascending roll order; empty on failure.
+std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view arm);
+
+}  // namespace halvard::career
