@@ -40,14 +40,9 @@ int SkillTableDM(store::Record& record, std::string_view category) {
 std::string FirstSkill(store::Record& record, const char* query, const char* keyColumn,
                        std::string_view key, int roll) {
   std::string skill;
-  rules::RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
-    if (!SameText(row.getColumn(keyColumn).getString(), key) ||
-        row.getColumn("Roll").getInt() != roll) {
-      return false;
-    }
-    skill = row.getColumn("Skill").getString();
-    return true;
-  });
+  rules::RulesDatabase(record).FirstOfRoll(
+      query, keyColumn, key, roll,
+      [&](SQLite::Statement& row) { skill = row.getColumn("Skill").getString(); });
   return skill;
 }
 
@@ -66,13 +61,9 @@ std::string GetMOSSkill(store::Record& record, std::string_view arm) {
 
 std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view arm) {
   std::vector<std::string> skills;
-  const bool read = rules::RulesDatabase(record).Walk(
-      "select * from MOS ORDER BY Roll", [&](SQLite::Statement& row) {
-        if (SameText(row.getColumn("Arm").getString(), arm)) {
-          skills.push_back(row.getColumn("Skill").getString());
-        }
-        return false;
-      });
+  const bool read = rules::RulesDatabase(record).EveryOfKey(
+      "select * from MOS ORDER BY Roll", "Arm", arm,
+      [&](SQLite::Statement& row) { skills.push_back(row.getColumn("Skill").getString()); });
   if (!read) skills.clear();
   return skills;
 }

@@ -25,13 +25,8 @@ int Characteristic(store::Record& record, const char* row) {
 std::string AssignmentOfRoll(store::Record& record, const char* query, const char* keyColumn,
                              std::string_view key, int roll) {
   std::string result;
-  RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
-    if (!SameText(row.getColumn(keyColumn).getText(), key) ||
-        row.getColumn("Roll").getInt() != roll) {
-      return false;
-    }
+  RulesDatabase(record).FirstOfRoll(query, keyColumn, key, roll, [&](SQLite::Statement& row) {
     result = row.getColumn("Assignment").getString();
-    return true;
   });
   return result;
 }

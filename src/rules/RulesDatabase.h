@@ -7,6 +7,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/Record.h"
+#include "store/Text.h"
 
 namespace halvard::rules {
 
@@ -27,6 +28,32 @@ class RulesDatabase {
       while (select.executeStep()) {
         if (visit(select)) return;
       }
+    });
+  }
+
+  // Calls take(row) on the first row whose key column equals key (ignoring case) and whose Roll
+  // equals roll: the dice tables. False when the database failed.
+  template <class Take>
+  bool FirstOfRoll(std::string_view query, const char* keyColumn, std::string_view key, int roll,
+                   Take&& take) const {
+    return Walk(query, [&](SQLite::Statement& row) {
+      if (!store::SameText(row.getColumn(keyColumn).getText(), key) ||
+          row.getColumn("Roll").getInt() != roll) {
+        return false;
+      }
+      take(row);
+      return true;
+    });
+  }
+
+  // Calls take(row) on every row whose key column equals key (ignoring case). False when the
+  // database failed.
+  template <class Take>
+  bool EveryOfKey(std::string_view query, const char* keyColumn, std::string_view key,
+                  Take&& take) const {
+    return Walk(query, [&](SQLite::Statement& row) {
+      if (store::SameText(row.getColumn(keyColumn).getText(), key)) take(row);
+      return false;
     });
   }
 
