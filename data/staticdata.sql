@@ -13,7 +13,8 @@
 -- Skills known to the rules. Special names the cascade skill under which a skill
 -- is offered for choice ('' = never offered by a choice); TLLow..TLHigh are the
 -- home tech levels at which it is offered. Skills that are never offered by a
--- choice exist at every tech level.
+-- choice exist at every tech level, apart from the weapon-group members, whose
+-- ranges tell when each weapon comes into service.
 CREATE TABLE Skills (Name TEXT, Description TEXT, Special TEXT, TLLow INTEGER, TLHigh INTEGER);
 
 -- The five cascade skills: a result naming one of them asks for a specific choice.

@@ -133,8 +133,8 @@ TEST_F(AssignmentLookups, DecorationGradesAtTheTargetPlusThreeAndPlusSix) {
   const std::tuple<const char*, int, int, int> cases[] = {
       // arm (target), die, die, grade
       {"Infantry", 3, 4, 0}, {"Infantry", 4, 4, 1}, {"Infantry", 5, 5, 1}, {"Infantry", 5, 6, 2},
-      {"Infantry", 6, 6, 2}, {"Cavalry", 6, 6, 3},  {"Cavalry", 4, 5, 2},  {"Cavalry", 3, 3, 1},
-      {"Support", 6, 6, 0},  {"Marine", 6, 6, 0},
+      {"Infantry", 6, 6, 2}, {"Cavalry", 6, 6, 3},  {"Cavalry", 5, 6, 2},  {"Cavalry", 4, 5, 2},
+      {"Cavalry", 3, 3, 1},  {"Support", 6, 6, 0},  {"Marine", 6, 6, 0},
   };
   for (const auto& [arm, a, b, grade] : cases) {
     EXPECT_EQ(Roll({a, b}, [&] { return GetDecoration(t.record, arm); }), grade)
