@@ -84,7 +84,10 @@ void CharacterStore::Save(std::string_view query, const T& value) {
     if (!select.executeStep()) throw DatabaseFile::NoRow(query);
     const int valueColumn = ColumnIndex(select, "Value", 1);
     const std::string table = OriginTable(db, selection, valueColumn);
-    if (table.empty()) throw DatabaseFile::NoRow(query);
+    if (table.empty()) {
+      throw SQLite::Exception("the query selects no stored Value to write: " + std::string(query),
+                              SQLITE_MISUSE);
+    }
     const std::int64_t rowid = select.getColumn(0).getInt64();
     const std::string column = select.getColumnName(valueColumn);
     select.reset();

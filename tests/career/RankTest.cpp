@@ -59,6 +59,31 @@ TEST_F(IncRankTest, TitleOfTheNewRankForTheCharactersType) {
   EXPECT_THAT(t.messages.shown, IsEmpty());
 }
 
+// With the rules data the program ships: every rank climbed one by one shows the next title of
+// the table, officers from "Second Lieutenant" to ten, enlisted men to ten.
+TEST_F(IncRankTest, EveryRankOfTheShippedTableInOrder) {
+  const std::vector<std::string> officers = {
+      "Second Lieutenant",  "Lieutenant", "Captain",           "Major",
+      "Lieutenant Colonel", "Colonel",    "Brigadier General", "Major General",
+      "Lieutenant General", "General"};
+  const std::vector<std::string> enlisted = {
+      "Private",        "Private First Class",   "Lance Corporal", "Corporal",
+      "Sergeant",       "Gunnery Sergeant",      "Lead Sergeant",  "First Sergeant",
+      "Sergeant Major", "Command Sergeant Major"};
+  const std::tuple<const char*, bool, const std::vector<std::string>*> careers[] = {
+      {"Army", true, &officers}, {"Army", false, &enlisted}, {"Marines", true, &officers}};
+  for (const auto& [service, officer, titles] : careers) {
+    Set(service, officer, 0);
+    for (std::size_t rank = 1; rank <= titles->size(); ++rank) {
+      IncRank(t.record);
+      const bool forceCommander = std::string(service) == "Marines" && rank == 4;
+      EXPECT_EQ(t.record.header.RankText, forceCommander ? "Force Commander" : (*titles)[rank - 1])
+          << service << " rank " << rank;
+    }
+  }
+  EXPECT_THAT(t.messages.shown, IsEmpty());
+}
+
 TEST_F(IncRankTest, AMajorInAnyLetterCaseIsAMarineForceCommander) {
   UseRanks("MAJOR");
   Set("Marines", true, 3);

@@ -118,6 +118,23 @@ TEST(CharacterStore, SetTermStoresShowsAndLogsTheBoldTermLine) {
   EXPECT_EQ(t.record.log.Text(), "Age=18\nTerm 2 Assignment 3\nAge=19\n");
 }
 
+TEST(CharacterStore, AQueryThatFindsNoRowOrNoStoredValueIsADatabaseErrorNotAWrite) {
+  TestRecord t;
+  CharacterStore& store = t.record.store;
+  EXPECT_EQ(store.GetInt(IntQuery("Wisdom")), 0);
+  store.SaveInt(IntQuery("Wisdom"), 3);
+  store.SaveInt("SELECT 1 + 1 AS Value FROM Characteristics", 3);
+  store.SaveInt("not a query", 3);
+  ASSERT_EQ(t.messages.shown.size(), 4u);
+  EXPECT_EQ(t.messages.shown[0],
+            "Database Error: 12\n\nno row answers the query: " + IntQuery("Wisdom"));
+  EXPECT_EQ(t.messages.shown[1].rfind("Database Error: 12\n\n", 0), 0u);
+  EXPECT_EQ(t.messages.shown[2].rfind("Database Error: 21\n\nthe query selects no stored Value", 0),
+            0u);
+  EXPECT_EQ(t.messages.shown[3].rfind("Database Error: 1\n\n", 0), 0u);
+  for (const char* row : kIntRows) EXPECT_EQ(store.GetInt(IntQuery(row)), 0) << row;
+}
+
 // A store that is missing, is no database, or lacks a table or a row: every operation shows
 // the database error message once and goes on with its neutral value.
 struct BrokenStore {
