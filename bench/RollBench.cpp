@@ -90,11 +90,15 @@ void BM_RollMemoryFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RollMemoryFloor);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
+// Keeps each benchmark's time per iteration (the median when repeated) to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
