@@ -33,12 +33,9 @@ std::optional<std::string> FirstMatch(store::Record& record, const char* query, 
 std::vector<std::string> AllMatches(store::Record& record, const char* query, const char* key,
                                     std::string_view value, const char* wanted) {
   std::vector<std::string> found;
-  const bool read = rules::RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
-    if (SameText(row.getColumn(key).getString(), value)) {
-      found.push_back(row.getColumn(wanted).getString());
-    }
-    return false;
-  });
+  const bool read = rules::RulesDatabase(record).EveryOfKey(
+      query, key, value,
+      [&](SQLite::Statement& row) { found.push_back(row.getColumn(wanted).getString()); });
   if (!read) found.clear();
   return found;
 }
