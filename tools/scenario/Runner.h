@@ -31,6 +31,7 @@ class Runner {
   void Run(const std::vector<std::string>& tokens);
 
  private:
+  void Menu(const std::vector<std::string>& tokens);
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
 
