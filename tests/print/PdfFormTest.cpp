@@ -73,6 +73,30 @@ TEST(PdfForm, AFinishedCharacterPrintsWhereTheFormPutsIt) {
                                                      "NimbusSans-Italic"));
 }
 
+TEST(PdfForm, LongListsRunIntoTheirLastColumnsOnThePrintedPage) {
+  FormValues v;
+  v.date = "3/14/25";
+  for (int i = 1; i <= 22; ++i) v.skills.push_back("Skill" + std::to_string(100 + i) + "-1");
+  for (int i = 1; i <= 9; ++i) v.specialAssignments.push_back("Post" + std::to_string(i) + "-1");
+  for (int i = 1; i <= 6; ++i) v.awards.push_back("Award" + std::to_string(i) + "-1");
+  for (int i = 1; i <= 7; ++i) v.benefits.push_back("Benefit" + std::to_string(i) + "-1");
+  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-crowded.pdf";
+  ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
+  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-crowded.png");
+
+  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  for (const Placed& p : std::vector<Placed>{
+           {"Skill110-1", 185, 331, 9},
+           {"Skill119-1", 295, 331, 9},
+           {"Skill122-1", 295, 364, 9},
+           {"Post9-1", 225, 245, 11},
+           {"Award6-1", 225, 288, 11},
+           {"Benefit7-1", 225, 495, 11},
+       }) {
+    ExpectPlaced(words, p);
+  }
+}
+
 TEST(PdfForm, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   testing::TempFolder folder;
   const fs::path pdf = folder.path() / "missing" / "form.pdf";
