@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks everything: formatting, the build with warnings as
-# errors and its tests (the core alone without Qt, then everything with the Qt layer), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and one short run of the benchmarks (they print their ratios; they never fail a build).
+# errors and its tests (the core alone without Qt, then everything with the Qt layer), the core's
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and one short run of the
+# benchmarks (they print their ratios; they never fail a build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
