@@ -22,8 +22,8 @@ struct UnitName {
 };
 
 constexpr UnitName kUnits[] = {
-    {QPageSize::Millimeter, "mm"}, {QPageSize::Point, "pt"},  {QPageSize::Inch, "in"},
-    {QPageSize::Pica, "pc"},       {QPageSize::Didot, "dd"},  {QPageSize::Cicero, "cc"},
+    {QPageSize::Millimeter, "mm"}, {QPageSize::Point, "pt"}, {QPageSize::Inch, "in"},
+    {QPageSize::Pica, "pc"},       {QPageSize::Didot, "dd"}, {QPageSize::Cicero, "cc"},
 };
 
 QString Number(double value) {

@@ -34,8 +34,8 @@ void QtFormSurface::SetPen(double width) {
 
 void QtFormSurface::DrawRect(const print::Box& box) {
   // Square corners, as a thick frame on paper has.
-  painter_.setPen(QPen(color_, pen_ * pixelsPerPointX_, Qt::SolidLine, Qt::SquareCap,
-                       Qt::MiterJoin));
+  painter_.setPen(
+      QPen(color_, pen_ * pixelsPerPointX_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(Device(box));
 }

@@ -89,8 +89,8 @@ TEST(QtPrint, WordsStandWhereTheFormPutsThemFromTheCornerOfThePrintableArea) {
       double baseline;
       double size;
     } placed[] = {
-        {"VAS", 60, 532, 12},     {"PERSONAL", 68, 77, 12}, {"3/14/25", 346, 80, 11},
-        {"Test", 72, 101, 11},    {"789ABC", 288, 101, 11}, {"Cr4000", 339, 170, 11},
+        {"VAS", 60, 532, 12},       {"PERSONAL", 68, 77, 12},  {"3/14/25", 346, 80, 11},
+        {"Test", 72, 101, 11},      {"789ABC", 288, 101, 11},  {"Cr4000", 339, 170, 11},
         {"Brawling-1", 75, 331, 9}, {"Cr25000", 339, 446, 11}, {"Prepared", 60, 552, 7},
     };
     for (const auto& p : placed) {
