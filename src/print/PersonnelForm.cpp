@@ -73,25 +73,9 @@ const ListColumns kAwardColumns{{75, 262}, 3, {75, 225}, 13};
 const ListColumns kSkillColumns{{75, 331}, 9, {75, 185, 295}, 11};
 const ListColumns kBenefitColumns{{75, 469}, 4, {75, 225}, 13};
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Ascending text order ignoring letter case, as every name comparison does; texts that differ
-// only in case keep a fixed order.
-bool TextBefore(const std::string& a, const std::string& b) {
-  const bool less = std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return Lower(x) < Lower(y); });
-  if (less) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                   [](char x, char y) { return Lower(x) < Lower(y); })) {
-    return false;
-  }
-  return a < b;
-}
-
+// Ascending text order ignoring letter case, as every name is compared.
 std::vector<std::string> Sorted(std::vector<std::string> entries) {
-  std::sort(entries.begin(), entries.end(), TextBefore);
+  store::SortNames(entries);
   return entries;
 }
 
