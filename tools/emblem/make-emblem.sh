@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Draws the emblem, a sixteen-ray sunburst with a soft shadow, as the 64 x 64 JPEG the program
-# shows on its final page and in its About box. Needs ImageMagick and python3.
+# Draws the emblem, a sixteen-ray sunburst with a soft shadow. Needs ImageMagick and python3.
+#   make-emblem.sh [OUT]            the 64 x 64 JPEG on white that the program shows on its final
+#                                   page and in its About box
+#   make-emblem.sh --icon SIZE OUT  the same drawing, SIZE x SIZE, as a PNG on a transparent
+#                                   ground: the desktop icon (packaging/icons)
 set -euo pipefail
-out=${1:-"$(dirname "$0")/../../data/Imperial Sunburst_shadow_64.jpg"}
-rays=$(python3 - <<'PY'
-import math
+size=64 ground=white quality=(-quality 92)
+if [ "${1:-}" = "--icon" ]; then
+  size=$2 ground=none quality=(-depth 8) out=$3
+else
+  out=${1:-"$(dirname "$0")/../../data/Imperial Sunburst_shadow_64.jpg"}
+fi
+# Every measure below is drawn for 64 pixels and scaled to the size asked for.
+s=$(python3 -c "print($size / 64)")
+rays=$(python3 - "$s" <<'PY'
+import math, sys
+s = float(sys.argv[1])
 cx, cy = 30, 30
 for i in range(16):
     a = 2 * math.pi * i / 16
@@ -12,13 +23,15 @@ for i in range(16):
     pts = [(cx + r0 * math.cos(a - 0.12), cy + r0 * math.sin(a - 0.12)),
            (cx + r1 * math.cos(a), cy + r1 * math.sin(a)),
            (cx + r0 * math.cos(a + 0.12), cy + r0 * math.sin(a + 0.12))]
-    print("polygon " + " ".join(f"{x:.1f},{y:.1f}" for x, y in pts), end=" ")
+    print("polygon " + " ".join(f"{x * s:.1f},{y * s:.1f}" for x, y in pts), end=" ")
 PY
 )
-convert -size 64x64 xc:white \
-  \( -size 64x64 xc:none -fill '#00000060' -draw "translate 3,3 $rays" \
-     -draw "translate 3,3 circle 30,30 30,43" -blur 0x1.5 \) -composite \
-  -fill '#c8961e' -stroke '#7a5a10' -strokewidth 0.8 -draw "$rays" \
-  -fill '#e8b830' -draw "circle 30,30 30,43" \
-  -fill '#7a5a10' -stroke none -draw "circle 30,30 30,36" \
-  -quality 92 "$out"
+m() { python3 -c "print(f'{$1 * $s:g}')"; }
+c=$(m 30) shadow=$(m 3) outer=$(m 43) inner=$(m 36)
+convert -size "${size}x${size}" "xc:$ground" \
+  \( -size "${size}x${size}" xc:none -fill '#00000060' -draw "translate $shadow,$shadow $rays" \
+     -draw "translate $shadow,$shadow circle $c,$c $c,$outer" -blur "0x$(m 1.5)" \) -composite \
+  -fill '#c8961e' -stroke '#7a5a10' -strokewidth "$(m 0.8)" -draw "$rays" \
+  -fill '#e8b830' -draw "circle $c,$c $c,$outer" \
+  -fill '#7a5a10' -stroke none -draw "circle $c,$c $c,$inner" \
+  "${quality[@]}" "$out"
