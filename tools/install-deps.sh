@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev
   fontconfig fonts-dejavu-core fonts-urw-base35 poppler-utils
   clang libclang-rt-14-dev
+  desktop-file-utils shared-mime-info libglib2.0-bin sqlite3 file dpkg-dev
 )
 
 missing=()
