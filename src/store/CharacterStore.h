@@ -63,9 +63,11 @@ class CharacterStore {
   std::optional<int> AdjustCharacteristic(std::string_view attribute, int delta, int low, int high);
 
   // List pattern. Names compare ignoring case; a stored name keeps its first spelling.
-  // Adds one to the first row whose name matches, or inserts the name with count 1. With
-  // raiseExisting false (and always for a table without counts) a matching row is left as it is.
-  ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true);
+  // Adds count (1 and up) to the first row whose name matches, or inserts the name with that
+  // count; a sum past the largest 32-bit integer stops there. With raiseExisting false (and
+  // always for a table without counts) a matching row is left as it is.
+  ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true,
+                    int count = 1);
   // Every row, in stored order.
   std::vector<ListRow> Rows(const ListTable& list);
   // Every row as name "-" count (the bare name for a table without counts), the name cut to

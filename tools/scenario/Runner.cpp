@@ -67,8 +67,12 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "dump") {
     NeedArguments(tokens, 0);
     Dump(controller_, out_);
-  } else if (command == "check" || command == "answer" || command == "answer-weapon" ||
-             command == "menu" || command == "open") {
+  } else if (command == "menu") {
+    Menu(tokens);
+  } else if (command == "open") {
+    NeedArguments(tokens, 1);
+    controller_.OpenDocument(tokens[1]);
+  } else if (command == "check" || command == "answer" || command == "answer-weapon") {
     throw ScriptError("'" + command + "' is not available yet");
   } else {
     throw ScriptError("unknown command '" + command + "'");
@@ -96,6 +100,22 @@ void Runner::Click(const std::string& control) {
     controller_.UPPButton_Action();
   } else {
     throw ScriptError("'" + control + "' is not available yet");
+  }
+}
+
+void Runner::Menu(const std::vector<std::string>& tokens) {
+  if (tokens.size() < 2 || tokens.size() > 3) {
+    throw ScriptError("'menu' takes a menu item and, for a file dialog, a path");
+  }
+  const std::string& item = tokens[1];
+  dialogs_.answer.reset();
+  if (tokens.size() == 3) dialogs_.answer = tokens[2];
+  if (item == "FileSaveMenuItem") {
+    controller_.FileSaveMenuItem_Action(dialogs_, today_);
+  } else if (item == "FileOpenMenuItem") {
+    controller_.FileOpenMenuItem_Action(dialogs_);
+  } else {
+    throw ScriptError("'" + item + "' is not available yet");
   }
 }
 
