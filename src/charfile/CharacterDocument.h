@@ -11,6 +11,8 @@ namespace halvard::charfile {
 struct CountedEntry {
   std::string name;
   std::string count;
+
+  bool operator==(const CountedEntry&) const = default;
 };
 
 // One world of the character: its attributes as texts.
@@ -21,6 +23,8 @@ struct World {
   std::string subsector;
   std::string hex_number;
   std::string UWP;
+
+  bool operator==(const World&) const = default;
 };
 
 // The contents of a character file, every value as the text of its attribute. The writer is
@@ -68,6 +72,8 @@ struct CharacterDocument {
   std::vector<CountedEntry> possessions;
 
   std::string creation_log;
+
+  bool operator==(const CharacterDocument&) const = default;
 };
 
 }  // namespace halvard::charfile

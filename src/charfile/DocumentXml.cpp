@@ -39,12 +39,18 @@ xmlParserInputPtr NoExternalEntities(const char*, const char*, xmlParserCtxtPtr)
   return nullptr;
 }
 
+void Silent(void*, const char*, ...) {}
+
+// Once: the libraries' set-up and the entity loader. Each time: no error text on the standard
+// error stream (libxml2 keeps that handler per thread); the reader reports errors itself.
 void PrepareLibraries() {
   static std::once_flag once;
   std::call_once(once, [] {
     xmlInitParser();
     xmlSetExternalEntityLoader(NoExternalEntities);
   });
+  xmlSetGenericErrorFunc(nullptr, Silent);
+  xsltSetGenericErrorFunc(nullptr, Silent);
 }
 
 // Decodes one UTF-8 sequence at text[at]; returns the code point and its length, or -1 and 1

@@ -225,6 +225,10 @@ int Int(std::string_view text) {
       std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
+int HomeTechLevel(const CharacterDocument& document) {
+  return unhx(EighthCharacter(document.homeWorld.UWP));
+}
+
 std::array<std::string, 6> UppDigits(store::Record& record) {
   std::array<std::string, 6> digits;
   for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -336,7 +340,7 @@ bool DoOpen(store::Record& record, const std::string& path,
   const CharacterDocument& document = read.value();
   int homeTL = 0;
   if (document.schema == "1") {
-    homeTL = unhx(EighthCharacter(document.homeWorld.UWP));
+    homeTL = HomeTechLevel(document);
     if (homeTL < 7) {
       return refuse("its home world's tech level (" + store::Decimal(homeTL) +
                     ") is below 7, the lowest the program offers");

@@ -38,6 +38,10 @@ int unhx(std::string_view text);
 // fraction dropped, kept within the 32-bit range; 0 when the text does not begin with one.
 int Int(std::string_view text);
 
+// The home tech level a document names: the eighth character of its home world's UWP as a hex
+// digit (0 when it has none).
+int HomeTechLevel(const CharacterDocument& document);
+
 // The six characteristics of the store as hex digits, in their fixed order.
 std::array<std::string, 6> UppDigits(store::Record& record);
 
