@@ -150,10 +150,10 @@ void Apply(store::Record& record, const CharacterDocument& d, int homeTL) {
   record.log.SetText(d.creation_log);
 }
 
-// Builds, serialises and writes the character; a failure is told to the user.
+// Serialises and writes the document; a failure is told to the user.
 bool WriteCharacter(store::Record& record, const std::string& path,
-                    const std::array<std::string, 6>& upp, const std::string& date) {
-  const auto text = WriteDocumentText(BuildCharacterDocument(record, upp, date));
+                    const CharacterDocument& document) {
+  const auto text = WriteDocumentText(document);
   const auto written = text.ok() ? WriteFileAtomically(path, text.value())
                                  : store::Result<std::string>::Fail(text.error());
   if (written.ok()) return true;
@@ -314,16 +314,23 @@ CharacterDocument BuildCharacterDocument(store::Record& record,
 }
 
 bool SaveCharacterFile(store::Record& record, const std::string& path, const std::string& date) {
-  return WriteCharacter(record, path, UppDigits(record), date);
+  CharacterDocument document;
+  record.store.OneOperation(
+      [&] { document = BuildCharacterDocument(record, UppDigits(record), date); });
+  return WriteCharacter(record, path, document);
 }
 
 void SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today) {
   const std::string date = today.ShortDate();
-  const std::array<std::string, 6> upp = UppDigits(record);
+  std::array<std::string, 6> upp;
+  record.store.OneOperation([&] { upp = UppDigits(record); });
   const std::optional<std::string> path =
       dialogs.AskSavePath({"Save Character Data", DocumentsFolder(), kCharacterFileType,
                            DefaultFileName(record.header, upp)});
-  if (path) WriteCharacter(record, *path, upp, date);
+  if (!path) return;
+  CharacterDocument document;
+  record.store.OneOperation([&] { document = BuildCharacterDocument(record, upp, date); });
+  WriteCharacter(record, *path, document);
 }
 
 bool DoOpen(store::Record& record, const std::string& path,
@@ -354,7 +361,7 @@ bool DoOpen(store::Record& record, const std::string& path,
     return false;
   }
   record.work.creation_date = document.creation_date;
-  Apply(record, document, homeTL);
+  record.store.OneOperation([&] { Apply(record, document, homeTL); });
   return true;
 }
 

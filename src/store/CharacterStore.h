@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DatabaseFile.h"
@@ -76,6 +77,13 @@ class CharacterStore {
                                    std::size_t nameLimit = std::string::npos);
   bool Has(const ListTable& list, std::string_view name);
   void DeleteAll(const ListTable& list);
+
+  // Runs the work (no arguments) as one operation on one connection and one transaction, for
+  // work that reads or writes many rows; see DatabaseFile::OneOperation.
+  template <class Work>
+  void OneOperation(Work&& work) {
+    file_.OneOperation(std::forward<Work>(work));
+  }
 
   // Returns every scalar row to the empty character (the boolean Pension keeps its value) and
   // empties the five lists, in one transaction.
