@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (document.schema != "1") return 0;
 
   // The conversions the reader applies to each value.
-  long long sum = HomeTechLevel(document) + Int(document.age) + Int(document.cash) +
-                  Int(document.pension_amount) + Int(document.rank_number);
+  long long sum = HomeTechLevel(document);
+  for (const std::string* number :
+       {&document.age, &document.cash, &document.pension_amount, &document.rank_number}) {
+    sum += Int(*number);
+  }
   for (const std::string& digit : document.upp) sum += unhx(digit);
   for (const auto* list :
        {&document.assignments, &document.awards, &document.skills, &document.possessions}) {
