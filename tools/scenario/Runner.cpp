@@ -4,6 +4,8 @@
 
 #include "Dump.h"
 #include "Script.h"
+#include "print/PdfForm.h"
+#include "print/PersonnelForm.h"
 
 namespace halvard::scenario {
 
@@ -114,6 +116,12 @@ void Runner::Menu(const std::vector<std::string>& tokens) {
     controller_.FileSaveMenuItem_Action(dialogs_, today_);
   } else if (item == "FileOpenMenuItem") {
     controller_.FileOpenMenuItem_Action(dialogs_);
+  } else if (item == "FilePrintMenuItem") {
+    // The path answers the print dialog with a PDF file; no path cancels it.
+    if (!dialogs_.answer) return;
+    const auto form = print::LayOutForm(print::ReadFormValues(record_, today_.ShortDate()));
+    const auto written = print::WriteFormPdf(form, *dialogs_.answer);
+    if (!written.ok()) throw ScriptError("printing failed: " + written.error());
   } else {
     throw ScriptError("'" + item + "' is not available yet");
   }

@@ -43,9 +43,9 @@ class Runner {
   void Run(const std::vector<std::string>& tokens);
 
  private:
+  void Menu(const std::vector<std::string>& tokens);
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
-  void Menu(const std::vector<std::string>& tokens);
 
   std::ostream& out_;
   PrintedMessages messages_;
