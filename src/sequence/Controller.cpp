@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charfile/FileModule.h"
 #include "store/Characteristics.h"
 
 namespace halvard::sequence {
@@ -37,6 +38,25 @@ void Controller::NameText_Change(std::string text) {
 
 void Controller::ShowPage(int page) {
   window_.page = page;
+}
+
+void Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,
+                                         const store::Today& today) {
+  charfile::SaveCommand(record_, dialogs, today);
+}
+
+void Controller::FileOpenMenuItem_Action(charfile::FileDialogs& dialogs) {
+  charfile::OpenCommand(record_, dialogs, [this] { ResetForOpenedFile(); });
+}
+
+void Controller::OpenDocument(const std::string& path) {
+  charfile::DoOpen(record_, path, [this] { ResetForOpenedFile(); });
+}
+
+void Controller::ResetForOpenedFile() {
+  ResetData();
+  window_.servicePageVisible = true;
+  ShowPage(kFinalPage);
 }
 
 }  // namespace halvard::sequence

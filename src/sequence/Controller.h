@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "WindowState.h"
+#include "charfile/FileDialogs.h"
 #include "store/Record.h"
+#include "store/Today.h"
 
 namespace halvard::sequence {
 
@@ -33,7 +37,18 @@ class Controller {
   // Makes the page current.
   void ShowPage(int page);
 
+  // The character file. Save Character… asks for a file through the dialogs and writes the
+  // character; Open Character… asks for one and reads it; the desktop's request to open a
+  // document reads the file it names. A file read is shown as a finished character on the final
+  // page; a file refused before reading leaves everything as it was.
+  void FileSaveMenuItem_Action(charfile::FileDialogs& dialogs, const store::Today& today);
+  void FileOpenMenuItem_Action(charfile::FileDialogs& dialogs);
+  void OpenDocument(const std::string& path);
+
  private:
+  // Before a file's character is put in: the reset, then the final page with the service page.
+  void ResetForOpenedFile();
+
   store::Record& record_;
   WindowState window_;
 };

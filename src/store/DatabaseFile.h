@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,52 @@ class DatabaseFile {
   template <class Work>
   bool Run(Work&& work) const {
     try {
+      if (held_ != nullptr) {
+        work(*held_);
+        return true;
+      }
       SQLite::Database db = Open();
       work(db);
       return true;
     } catch (const SQLite::Exception& e) {
       Report(e);
       return false;
+    }
+  }
+
+  // Runs the work (no arguments) as one operation: every Run() within it shares one connection
+  // and one transaction, committed at its end, so an operation that reads or writes many rows
+  // opens the file once. The work must not begin a transaction of its own. When the file cannot
+  // be opened the work runs all the same, each Run() reporting its own failure; within another
+  // OneOperation the work joins it.
+  template <class Work>
+  void OneOperation(Work&& work) const {
+    if (held_ != nullptr) {
+      work();
+      return;
+    }
+    std::optional<SQLite::Database> db;
+    try {
+      db.emplace(Open());
+      db->exec("BEGIN");
+    } catch (const SQLite::Exception&) {
+      db.reset();
+    }
+    if (!db) {
+      work();
+      return;
+    }
+    struct Hold {
+      const DatabaseFile* file;
+      ~Hold() { file->held_ = nullptr; }
+    } hold{this};
+    held_ = &*db;
+    work();
+    held_ = nullptr;
+    try {
+      db->exec("COMMIT");
+    } catch (const SQLite::Exception& e) {
+      Report(e);
     }
   }
 
@@ -47,6 +88,7 @@ class DatabaseFile {
   std::string path_;
   Messages* messages_;
   Mode mode_;
+  mutable SQLite::Database* held_ = nullptr;
 };
 
 }  // namespace halvard::store
