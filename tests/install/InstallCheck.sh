@@ -4,7 +4,7 @@
 #                                             holds a space
 #   InstallCheck.sh package BUILD CHARACTER   builds the Debian package and unpacks it
 # Then: the programs and the resources folder lie where the programs look for them; the scenario
-# driver plays a roll on the installed resources. With the desktop program: its desktop entry
+# driver plays a roll on the installed resources and opens a character file. With the desktop program: its desktop entry
 # passes desktop-file-validate and names the installed program; the icons are PNGs of their
 # sizes; the MIME and desktop databases made from the installed files give "*.vch1" the type
 # "Vorlan Character" with the program as its default; and the program, started on a character
@@ -80,12 +80,22 @@ run() {
     XDG_DATA_DIRS="$share" QT_QPA_PLATFORM=offscreen "${as_user[@]}" "$@"
 }
 
+# A character file given to the program, in a folder the user can read.
+mkdir -p "$work/documents"
+document="$work/documents/Installed Check.vch1"
+cp "$character" "$document"
+chmod -R a+rX "$work/documents"
+
 dump=$(printf 'seed 11\nclick UPPButton\ndump\n' | run "$prefix/bin/halvard-scenario" -) ||
   fail "the installed halvard-scenario failed"
 grep -qx "store Characteristics.Age=18" <<<"$dump" || fail "the installed roll shows no age 18"
+dump=$(printf 'open "%s"\ndump\n' "$document" | run "$prefix/bin/halvard-scenario" -) ||
+  fail "the installed halvard-scenario failed to open a character"
+! grep -q "^message|" <<<"$dump" || fail "opening the character shows a message: $(grep '^message' <<<"$dump")"
+grep -qx "store Characteristics.Dexterity=10" <<<"$dump" || fail "the opened character is not shown"
 
 if [ ! -x "$prefix/bin/halvard" ]; then
-  echo "install.$mode: the scenario driver and the resources (no desktop program in this build)"
+  echo "install.$mode: the scenario driver, the resources and a character opened (no desktop program in this build)"
   exit 0
 fi
 
@@ -107,11 +117,6 @@ update-desktop-database "$share/applications"
 grep -qx "application/x-vorlan-character=halvard.desktop;" "$share/applications/mimeinfo.cache" ||
   fail "the desktop database does not open character files with Halvard"
 
-# A character file given to the program, in a folder the user can read.
-mkdir -p "$work/documents"
-document="$work/documents/Installed Check.vch1"
-cp "$character" "$document"
-chmod -R a+rX "$work/documents"
 if [ "$mode" = prefix ]; then
   # As a double-click does: the desktop finds the type and its default application and starts
   # the entry's command on the file.
