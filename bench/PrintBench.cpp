@@ -1,0 +1,133 @@
+// Printing the personnel form of a finished character to a PDF file, as the print command does
+// once its dialog is confirmed: the form's values read from the store, laid out and drawn on a
+// QPrinter writing PDF. Beside it the floor: the same printer writing one page with one line of
+// text, the least any print job costs. The scenario driver's way, through cairo, is measured
+// too. Prints the ratio to the floor and each median as a share of a 60 Hz frame. Needs a
+// display or QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "FinishedCharacter.h"
+#include "print/PdfForm.h"
+#include "print/PersonnelForm.h"
+#include "store/Dice.h"
+#include "store/Record.h"
+#include "ui/PrintCommands.h"
+
+namespace fs = std::filesystem;
+using namespace halvard;
+
+namespace {
+
+constexpr double kFrameNs = 1e9 / 60;
+
+class Silent final : public store::Messages {
+ public:
+  void Beep() override {}
+  void Show(const std::string& text) override { std::cerr << text << "\n"; }
+};
+
+fs::path ScratchCopy() {
+  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
+  return pattern;
+}
+
+struct Bench {
+  Bench()
+      : folder(ScratchCopy()),
+        dice(7),
+        record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(), messages,
+               dice) {
+    testing::MakeFinishedCharacter(record);
+  }
+  ~Bench() { fs::remove_all(folder); }
+  QString pdf() const { return QString::fromStdString((folder / "form.pdf").string()); }
+
+  fs::path folder;
+  Silent messages;
+  store::RandomDice dice;
+  store::Record record;
+};
+
+void BM_PrintFormPdf(benchmark::State& state) {
+  Bench bench;
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(bench.pdf());
+    if (!ui::PrintForm(printer, print::LayOutForm(print::ReadFormValues(bench.record, "1/1/25")))) {
+      state.SkipWithError("the form was not printed");
+    }
+  }
+}
+BENCHMARK(BM_PrintFormPdf)->Unit(benchmark::kMillisecond);
+
+// One page with one line of text in the form's font on the same printer.
+void BM_PrintPdfFloor(benchmark::State& state) {
+  Bench bench;
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(bench.pdf());
+    QPainter painter;
+    if (!painter.begin(&printer)) state.SkipWithError("no PDF");
+    painter.setFont(QFont(QStringLiteral("Helvetica"), 11));
+    painter.drawText(QPointF(600, 600), QStringLiteral("VAS Form 2"));
+    painter.end();
+  }
+}
+BENCHMARK(BM_PrintPdfFloor)->Unit(benchmark::kMillisecond);
+
+void BM_PrintFormCairoPdf(benchmark::State& state) {
+  Bench bench;
+  const fs::path pdf = bench.folder / "form-cairo.pdf";
+  for (auto _ : state) {
+    if (!print::WriteFormPdf(print::LayOutForm(print::ReadFormValues(bench.record, "1/1/25")), pdf)
+             .ok()) {
+      state.SkipWithError("the form was not written");
+    }
+  }
+}
+BENCHMARK(BM_PrintFormCairoPdf)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration (the median when repeated), in nanoseconds.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e6;  // ms to ns
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto form = reporter.times.find("BM_PrintFormPdf");
+  const auto floor = reporter.times.find("BM_PrintPdfFloor");
+  if (form != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
+    std::cout << "Print form / one-line PDF floor: " << form->second / floor->second << "\n";
+  }
+  for (const auto& [name, ns] : reporter.times) {
+    std::cout << name << " / frame (16.7 ms): " << ns / kFrameNs << "\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}
