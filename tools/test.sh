@@ -18,7 +18,7 @@ cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 echo "== build and test with the Qt layer"
-cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON -DHALVARD_BENCH=OFF
+cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON
 cmake --build build/ui -j "$jobs"
 ctest --test-dir build/ui --output-on-failure -j "$jobs"
 
@@ -39,3 +39,6 @@ build/ci/bin/roll_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+mkdir -p -m 700 build/ui/xdg-runtime
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$PWD/build/ui/xdg-runtime" build/ui/bin/print_bench \
+  --benchmark_min_time=0.2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
