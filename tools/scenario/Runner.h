@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sequence/Controller.h"
+#include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
 #include "store/Resources.h"
@@ -33,10 +34,12 @@ class Runner {
  private:
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
+  void Check(const std::vector<std::string>& tokens);
 
   std::ostream& out_;
   PrintedMessages messages_;
   store::ScriptedDice dice_;
+  store::ScriptedChoices choices_;
   store::Record record_;
   sequence::Controller controller_;
 };
