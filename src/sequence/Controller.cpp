@@ -70,6 +70,9 @@ void Controller::EntryAction(int page) {
       break;
     case store::kXTPage:
       career::PrepareXTPage(record_);
+      // The preparation may clear the chosen arm: Continue waits for a new choice.
+      if (record_.panel.Selected("XTRadioButton") < 0)
+        record_.panel.Item("XTButton").enabled = false;
       break;
     case store::kReenlistPage:
       career::PrepareReenlistPage(record_);
@@ -157,6 +160,8 @@ void Controller::HonorsButton_Action() {
 }
 
 void Controller::XTButton_Action() {
+  // Without a chosen arm there is nothing to cross-train in.
+  if (record_.panel.Selected("XTRadioButton") < 0) return;
   career::XTButton_Action(record_);
   RunPages();
 }

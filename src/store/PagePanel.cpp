@@ -71,6 +71,10 @@ PagePanel::PagePanel() {
 
   AddGroup(kSkillPage, "SkillRadioButton",
            {"Army", "Marine", "NCO", "Cmd", "Staff", "Shipbrd", "MOS"});
+  for (const char* name : {"SkillArmStaticText", "SkillMarStaticText", "SkillNCOStaticText",
+                           "SkillCmdStaticText", "SkillStaffStaticText", "SkillShpStaticText"}) {
+    Add(kSkillPage, K::kRuleText, name);
+  }
   Add(kSkillPage, K::kLabel, "SkillMOSStaticText", "\nCombat Engineering");
   Add(kSkillPage, K::kButton, "SkillButton");
 
