@@ -144,10 +144,11 @@ TEST(SkillButton, AGroupChosenInTheCascadeComesAsItsMembersThenTheirLines) {
   SetCharacteristic(t.record, "Rank", 1);
   SetCharacteristic(t.record, "Assignment", 4);
   t.record.work.Promoted = true;
-  t.record.panel.Select("SkillRadioButton", 3);
+  t.record.panel.Select("SkillRadioButton", 0);
   t.choices.skillAnswers = {"Pistol"};
-  // Command row 2: "Gun Combat".
-  t.dice.Queue({2});
+  // Die 6 + 1 for a junior officer: Army row 7, the page's "Pistol", which is the Gun Combat
+  // choice that offers the pistol group.
+  t.dice.Queue({6});
   SkillButton_Action(t.record);
   EXPECT_THAT(t.choices.captions, ElementsAre("Gun Combat requires a specific Skill selection"));
   EXPECT_THAT(GetSkills(t.record), ElementsAre("Revolver-1", "Automatic Pistol-1"));
