@@ -31,7 +31,9 @@ TEST_F(ControllerTest, ChoosingAnOptionSelectsItAndEnablesItsPagesContinue) {
                                                        {"ReenlistRadioButton", "ReenlistButton"},
                                                        {"AideRadioButton", "AideButton"},
                                                        {"MusterRadioButton", "MusterButton"}};
+  panel.servicePageVisible = true;
   for (const auto& [group, button] : pages) {
+    panel.page = panel.PageOf(group);
     EXPECT_FALSE(panel.Item(button).enabled) << button;
     const int last = static_cast<int>(panel.Count(group)) - 1;
     EXPECT_TRUE(controller.ChooseOption(group, last));
@@ -41,29 +43,49 @@ TEST_F(ControllerTest, ChoosingAnOptionSelectsItAndEnablesItsPagesContinue) {
 }
 
 TEST_F(ControllerTest, ADisabledControlRefusesItsEvent) {
+  panel.page = store::kArmPage;
   panel.Option("ArmRadioButton", 3).enabled = false;
   EXPECT_FALSE(controller.ChooseOption("ArmRadioButton", 3));
   EXPECT_EQ(panel.Selected("ArmRadioButton"), -1);
   EXPECT_FALSE(panel.Item("ArmButton").enabled);
 
+  panel.page = store::kGAPage;
   panel.Item("GAOffCheckBox").enabled = false;
   EXPECT_FALSE(controller.CheckBox_Change("GAOffCheckBox", true));
   EXPECT_FALSE(panel.Item("GAOffCheckBox").selected);
 
+  panel.page = store::kServicePage;
+  panel.servicePageVisible = true;
   EXPECT_FALSE(controller.Continue("ServiceButton"));
   EXPECT_THAT(LogLines(t.record), IsEmpty());
   EXPECT_THROW(controller.Continue("UPPButton"), std::out_of_range);
 }
 
+TEST_F(ControllerTest, OnlyTheShownPageTakesEvents) {
+  panel.page = store::kArmPage;
+  panel.Item("MAButton").enabled = true;
+  EXPECT_FALSE(controller.ChooseOption("MARadioButton", 0));
+  EXPECT_FALSE(controller.CheckBox_Change("MACheckBox", true));
+  EXPECT_FALSE(controller.Continue("MAButton"));
+  EXPECT_FALSE(panel.Item("MACheckBox").selected);
+  EXPECT_EQ(panel.Selected("MARadioButton"), -1);
+
+  // The stalled sequence: the service page is current but hidden after both services refused.
+  panel.page = store::kServicePage;
+  panel.servicePageVisible = false;
+  panel.Select("ServiceRadioButton", 0);
+  panel.Item("ServiceButton").enabled = true;
+  EXPECT_FALSE(controller.ChooseOption("ServiceRadioButton", 1));
+  EXPECT_FALSE(controller.Continue("ServiceButton"));
+  EXPECT_THAT(LogLines(t.record), IsEmpty());
+}
+
 TEST_F(ControllerTest, TheGABoxesExcludeEachOther) {
+  panel.page = store::kGAPage;
   EXPECT_TRUE(controller.CheckBox_Change("GAEduCheckBox", true));
   EXPECT_TRUE(controller.CheckBox_Change("GAOffCheckBox", true));
   EXPECT_FALSE(panel.Item("GAEduCheckBox").selected);
   EXPECT_TRUE(panel.Item("GAOffCheckBox").selected);
-  // Other check boxes are independent of each other.
-  EXPECT_TRUE(controller.CheckBox_Change("MACheckBox", true));
-  EXPECT_TRUE(controller.CheckBox_Change("NACheckBox", true));
-  EXPECT_TRUE(panel.Item("MACheckBox").selected);
 }
 
 TEST_F(ControllerTest, ShowingAPageRunsItsEntryActionEveryTime) {
