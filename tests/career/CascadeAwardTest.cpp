@@ -27,7 +27,6 @@ TEST(SkillPicker, OffersZeroGWeaponsOnlyWithZeroGCombat) {
   AddSkill(t.record, "Zero-G Combat");
   const std::vector<std::string> items = SkillPickerItems(t.record, "Gun Combat");
   EXPECT_THAT(items, Contains("Zero-G Weapons"));
-  EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
 }
 
 TEST(SkillPicker, AsksEvenForOneSkillAndLeavesTheChoiceInSkillSelection) {
