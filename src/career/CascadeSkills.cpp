@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "SkillList.h"
 #include "rules/RulesDatabase.h"
+#include "store/CareerLists.h"
+#include "store/Characteristics.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -85,6 +88,73 @@ std::string GetWeaponDescription(store::Record& record, std::string_view weapon)
     return true;
   });
   return read ? description : "";
+}
+
+void AwardSkill(store::Record& record, const std::string& name) {
+  if (name.empty()) return;
+  AddSkill(record, name);
+  record.log.AddToLog(name + " +1");
+}
+
+void AwardWeaponGroup(store::Record& record, const WeaponGroup& group) {
+  for (std::string_view member : group.members) AddSkill(record, std::string(member));
+  for (std::string_view member : group.members) record.log.AddToLog(std::string(member) + " +1");
+}
+
+std::vector<std::string> SkillPickerItems(store::Record& record, std::string_view cascade) {
+  std::vector<std::string> items = GetSkillSet(record, cascade);
+  if (!ZeroGCombat(record)) {
+    std::erase_if(items, [](const std::string& item) { return SameText(item, "Zero-G Weapons"); });
+  }
+  return items;
+}
+
+void DoSkillPicker(store::Record& record) {
+  const std::string caption = record.work.SkillSelection + " requires a specific Skill selection";
+  const std::vector<std::string> items = SkillPickerItems(record, record.work.SkillSelection);
+  record.work.SkillSelection = record.choices.ChooseSkill(caption, items);
+}
+
+void ChooseAndAward(store::Record& record, const std::string& cascade, bool expandGroups) {
+  record.work.SkillSelection = cascade;
+  DoSkillPicker(record);
+  const std::string& chosen = record.work.SkillSelection;
+  const WeaponGroup* group = expandGroups ? FindWeaponGroup(chosen) : nullptr;
+  if (group != nullptr) {
+    AwardWeaponGroup(record, *group);
+  } else {
+    AwardSkill(record, chosen);
+  }
+}
+
+void CascadeAward(store::Record& record, const std::string& result, CascadeSet set,
+                  bool characteristicGains) {
+  if (characteristicGains && result.starts_with('+')) {
+    store::IncAttribute(record, result);
+  } else if (InCascadeSet(set, result)) {
+    ChooseAndAward(record, result, true);
+  } else {
+    AwardSkill(record, result);
+  }
+}
+
+void DoWeaponChoice(store::Record& record, const std::vector<std::string>& weapons) {
+  if (weapons.empty()) return;
+  const auto held = [&record](const std::string& weapon) {
+    return store::HasBenefit(record, weapon);
+  };
+  const store::Choices::WeaponAnswer answer = record.choices.ChooseWeapon(weapons, held);
+  if (answer.weapon.empty()) return;
+  if (answer.option == 1 && held(answer.weapon)) {
+    // A gun of a weapon group is its own member skill: a group's name is no skill.
+    std::string skill = GetGunSkill(record, answer.weapon);
+    if (skill.empty() || FindWeaponGroup(skill) != nullptr) skill = answer.weapon;
+    AddSkill(record, skill);
+    record.log.AddToLog(skill + " +1");
+  } else {
+    store::AddBenefit(record, answer.weapon);
+    record.log.AddToLog("Weapon: " + answer.weapon);
+  }
 }
 
 }  // namespace halvard::career

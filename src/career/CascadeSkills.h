@@ -82,4 +82,41 @@ std::vector<std::string> GetBladeSet(store::Record& record);
 // first Guns row's description, else empty text.
 std::string GetWeaponDescription(store::Record& record, std::string_view weapon);
 
+// Awards one level of the skill and logs the name and " +1". An empty name (a roll that found no
+// row, an empty choice) awards nothing and logs nothing.
+void AwardSkill(store::Record& record, const std::string& name);
+
+// Awards one level of each member of the group, in order, then logs one " +1" line per member.
+void AwardWeaponGroup(store::Record& record, const WeaponGroup& group);
+
+// The skill choice's menu for the cascade: GetSkillSet of the cascade, without "Zero-G
+// Weapons" unless the character has "Zero-G Combat".
+std::vector<std::string> SkillPickerItems(store::Record& record, std::string_view cascade);
+
+// The skill choice: offers the menu of the cascade held in SkillSelection under the caption
+// "<cascade> requires a specific Skill selection", first item selected, and waits for the
+// user's "Select"; SkillSelection then holds the chosen name (empty when nothing qualifies).
+// The choice is offered even when one skill qualifies.
+void DoSkillPicker(store::Record& record);
+
+// A fixed award that opens the skill choice for the cascade; the chosen name is awarded, as the
+// members of a weapon group when expandGroups, else under its own name. An empty choice awards
+// nothing.
+void ChooseAndAward(store::Record& record, const std::string& cascade, bool expandGroups);
+
+// The cascade award of a table result: with characteristicGains a result beginning with "+" is
+// a characteristic raise (IncAttribute); a result in the cascade set opens the skill choice and
+// awards the chosen skill or weapon group; any other result is awarded under its own name. An
+// empty result awards nothing.
+void CascadeAward(store::Record& record, const std::string& result, CascadeSet set,
+                  bool characteristicGains);
+
+// The weapon choice of a weapon benefit: the weapons offered, the first selected; option 1
+// ("Increase skill in selected weapon") is enabled only for a weapon the character already
+// holds as a benefit. Option 0 adds the weapon as a benefit and logs "Weapon: " and its name;
+// option 1 raises the weapon's skill (GetGunSkill; the weapon's own name when it has none or
+// when that is a weapon group, whose members are the weapons themselves) and logs it with
+// " +1". No weapons: nothing happens.
+void DoWeaponChoice(store::Record& record, const std::vector<std::string>& weapons);
+
 }  // namespace halvard::career

@@ -49,4 +49,8 @@ std::vector<std::string> GetMaterialSet(store::Record& record, std::string_view 
   return benefits;
 }
 
+void PrepareMusterPage(store::Record&) {}
+
+void MusterButton_Action(store::Record&) {}
+
 }  // namespace halvard::career

@@ -28,4 +28,11 @@ std::vector<int> GetCashSet(store::Record& record, std::string_view service);
 // The benefit of every Material row of the service, in ascending roll order.
 std::vector<std::string> GetMaterialSet(store::Record& record, std::string_view service);
 
+// The Muster page's entry action: retirement pay, the numbers of benefit rolls, the benefit
+// columns, the Colonel check box.
+void PrepareMusterPage(store::Record& record);
+
+// The Muster page's Continue: one mustering-out roll on the selected table.
+void MusterButton_Action(store::Record& record);
+
 }  // namespace halvard::career

@@ -1,7 +1,15 @@
 #include "Controller.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "career/Assignment.h"
+#include "career/CrossTraining.h"
+#include "career/Enlistment.h"
+#include "career/MusteringOut.h"
+#include "career/Reenlistment.h"
+#include "career/SkillRoll.h"
+#include "career/Training.h"
 #include "charfile/FileModule.h"
 #include "store/Characteristics.h"
 
@@ -9,15 +17,14 @@ namespace halvard::sequence {
 
 void Controller::ResetData() {
   record_.ResetRecord();
-  window_.servicePageVisible = false;
-  ShowPage(kServicePage);
+  ShowPage(store::kServicePage);
 }
 
 void Controller::UPPButton_Action() {
   ResetData();
   store::RollCharacteristics(record_);
-  ShowPage(kServicePage);
-  window_.servicePageVisible = true;
+  ShowPage(store::kServicePage);
+  record_.panel.servicePageVisible = true;
 }
 
 void Controller::SexRadioButton_Action(int index) {
@@ -37,7 +44,147 @@ void Controller::NameText_Change(std::string text) {
 }
 
 void Controller::ShowPage(int page) {
-  window_.page = page;
+  store::ShowPage(record_, page);
+  RunPages();
+}
+
+void Controller::RunPages() {
+  store::PagePanel& panel = record_.panel;
+  while (panel.requestedPage) {
+    const int page = *panel.requestedPage;
+    panel.requestedPage.reset();
+    panel.page = page;
+    EntryAction(page);
+  }
+}
+
+void Controller::EntryAction(int page) {
+  switch (page) {
+    case store::kArmPage:
+      career::PrepareArmPage(record_);
+      break;
+    case store::kGAPage:
+      career::PrepareGAPage(record_);
+      break;
+    case store::kAssignmentPage:
+      career::DoAssignment(record_);
+      break;
+    case store::kXTPage:
+      career::PrepareXTPage(record_);
+      // The preparation may clear the chosen arm: Continue waits for a new choice.
+      if (record_.panel.Selected("XTRadioButton") < 0)
+        record_.panel.Item("XTButton").enabled = false;
+      break;
+    case store::kReenlistPage:
+      career::PrepareReenlistPage(record_);
+      break;
+    case store::kSkillPage:
+      career::PrepareSkillPage(record_);
+      break;
+    case store::kMusterPage:
+      career::PrepareMusterPage(record_);
+      break;
+    default:
+      break;
+  }
+}
+
+bool Controller::ChooseOption(std::string_view group, int index) {
+  store::PagePanel& panel = record_.panel;
+  if (!panel.Usable(group, index)) return false;
+  panel.Select(group, index);
+  panel.Item(panel.ContinueOf(group)).enabled = true;
+  return true;
+}
+
+bool Controller::CheckBox_Change(std::string_view name, bool on) {
+  store::Control& box = record_.panel.Item(name);
+  if (!record_.panel.Usable(name)) return false;
+  box.selected = on;
+  if (name == "GAEduCheckBox") career::GAEduCheckBox_Action(record_);
+  if (name == "GAOffCheckBox") career::GAOffCheckBox_Action(record_);
+  return true;
+}
+
+bool Controller::Continue(std::string_view button) {
+  using Handler = void (Controller::*)();
+  static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
+      {"ServiceButton", &Controller::ServiceButton_Action},
+      {"MAButton", &Controller::MAButton_Action},
+      {"NAButton", &Controller::NAButton_Action},
+      {"ArmButton", &Controller::ArmButton_Action},
+      {"GAButton", &Controller::GAButton_Action},
+      {"HonorsButton", &Controller::HonorsButton_Action},
+      {"XTButton", &Controller::XTButton_Action},
+      {"ReenlistButton", &Controller::ReenlistButton_Action},
+      {"AideButton", &Controller::AideButton_Action},
+      {"SkillButton", &Controller::SkillButton_Action},
+      {"MusterButton", &Controller::MusterButton_Action},
+  };
+  for (const auto& [name, handler] : kHandlers) {
+    if (name != button) continue;
+    if (!record_.panel.Usable(name)) return false;
+    (this->*handler)();
+    return true;
+  }
+  throw std::out_of_range("no Continue button '" + std::string(button) + "'");
+}
+
+void Controller::ServiceButton_Action() {
+  career::ServiceButton_Action(record_);
+  RunPages();
+}
+
+void Controller::MAButton_Action() {
+  career::MAButton_Action(record_);
+  RunPages();
+}
+
+void Controller::NAButton_Action() {
+  career::NAButton_Action(record_);
+  RunPages();
+}
+
+void Controller::ArmButton_Action() {
+  career::ArmButton_Action(record_);
+  RunPages();
+}
+
+void Controller::GAButton_Action() {
+  career::GAButton_Action(record_);
+  RunPages();
+}
+
+void Controller::HonorsButton_Action() {
+  career::HonorsButton_Action(record_);
+  RunPages();
+}
+
+void Controller::XTButton_Action() {
+  // Without a chosen arm there is nothing to cross-train in.
+  if (record_.panel.Selected("XTRadioButton") < 0) return;
+  career::XTButton_Action(record_);
+  RunPages();
+}
+
+void Controller::ReenlistButton_Action() {
+  career::ReenlistButton_Action(record_);
+  RunPages();
+}
+
+void Controller::AideButton_Action() {
+  career::AideButton_Action(record_);
+  RunPages();
+}
+
+void Controller::SkillButton_Action() {
+  career::SkillButton_Action(record_);
+  RunPages();
+}
+
+void Controller::MusterButton_Action() {
+  career::MusterButton_Action(record_);
+  RunPages();
 }
 
 void Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,
@@ -55,8 +202,8 @@ void Controller::OpenDocument(const std::string& path) {
 
 void Controller::ResetForOpenedFile() {
   ResetData();
-  window_.servicePageVisible = true;
-  ShowPage(kFinalPage);
+  record_.panel.servicePageVisible = true;
+  ShowPage(store::kFinalPage);
 }
 
 }  // namespace halvard::sequence

@@ -1,23 +1,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "WindowState.h"
 #include "charfile/FileDialogs.h"
+#include "store/PagePanel.h"
 #include "store/Record.h"
 #include "store/Today.h"
 
 namespace halvard::sequence {
 
 // The generation sequence without a window: it runs the step behind every user event on the
-// record and keeps the page panel's state. The Qt window and the scenario driver both forward
-// their events here.
+// record and moves the page panel (record.panel). The Qt window and the scenario driver both
+// forward their events here and then show the panel.
+//
+// A step shows the next page by asking for it (store::ShowPage); after every event the
+// controller makes each asked page current and runs its entry action, one after another in a
+// loop, until no page is asked for. An entry action may ask for another page (the Assignment
+// page asks for itself to resolve the next year).
 class Controller {
  public:
   explicit Controller(store::Record& record) : record_(record) {}
 
   store::Record& record() { return record_; }
-  const WindowState& window() const { return window_; }
+  const store::PagePanel& panel() const { return record_.panel; }
 
   // Returns the record and the page panel to a character not yet rolled.
   void ResetData();
@@ -34,8 +40,36 @@ class Controller {
   // The name typed into the name field.
   void NameText_Change(std::string text);
 
-  // Makes the page current.
+  // Makes the page current and runs its entry action (and those of the pages it shows).
   void ShowPage(int page);
+
+  // An option of a page chosen: it is selected and the page's Continue enabled. False (and
+  // nothing changes) when the option is disabled or its page is not the one shown. An unknown
+  // group or index throws std::out_of_range.
+  bool ChooseOption(std::string_view group, int index);
+
+  // A check box clicked to the state `on`; the GA boxes exclude each other. False (and nothing
+  // changes) when the box is disabled or its page is not the one shown.
+  bool CheckBox_Change(std::string_view name, bool on);
+
+  // A page's Continue button pressed, by its name ("ArmButton"): its step runs, then the pages
+  // it shows. False (and nothing runs) when the button is disabled or its page is not the one
+  // shown (the service page hidden counts as not shown). An unknown name throws
+  // std::out_of_range.
+  bool Continue(std::string_view button);
+
+  // The Continue handlers; each runs its step, whatever the button's state.
+  void ServiceButton_Action();
+  void MAButton_Action();
+  void NAButton_Action();
+  void ArmButton_Action();
+  void GAButton_Action();
+  void HonorsButton_Action();
+  void XTButton_Action();
+  void ReenlistButton_Action();
+  void AideButton_Action();
+  void SkillButton_Action();
+  void MusterButton_Action();
 
   // The character file. Save Character… asks for a file through the dialogs and writes the
   // character; Open Character… asks for one and reads it; the desktop's request to open a
@@ -46,11 +80,13 @@ class Controller {
   void OpenDocument(const std::string& path);
 
  private:
+  // Shows every asked page in turn, running its entry action.
+  void RunPages();
+  void EntryAction(int page);
   // Before a file's character is put in: the reset, then the final page with the service page.
   void ResetForOpenedFile();
 
   store::Record& record_;
-  WindowState window_;
 };
 
 }  // namespace halvard::sequence

@@ -325,7 +325,12 @@ std::vector<std::string> CharacterStore::ReadAll(const ListTable& list, std::siz
   std::vector<std::string> texts;
   for (const ListRow& row : Rows(list)) {
     std::string text = FirstChars(row.name, nameLimit);
-    if (!list.countColumn.empty()) text += "-" + Decimal(row.count);
+    // Appended piece by piece: "-" + Decimal(...) trips GCC 12's -Wrestrict false positive in
+    // optimised builds.
+    if (!list.countColumn.empty()) {
+      text += '-';
+      text += Decimal(row.count);
+    }
     texts.push_back(std::move(text));
   }
   return texts;

@@ -4,10 +4,22 @@
 
 namespace halvard::store {
 
+namespace {
+Choices& Unanswered() {
+  static NoChoices none;
+  return none;
+}
+}  // namespace
+
 Record::Record(const std::string& chardbFile, std::string staticdbFile_, Messages& messages_,
                Dice& dice_)
+    : Record(chardbFile, std::move(staticdbFile_), messages_, dice_, Unanswered()) {}
+
+Record::Record(const std::string& chardbFile, std::string staticdbFile_, Messages& messages_,
+               Dice& dice_, Choices& choices_)
     : messages(messages_),
       dice(dice_),
+      choices(choices_),
       staticdbFile(std::move(staticdbFile_)),
       store(chardbFile, messages_) {}
 
@@ -29,6 +41,7 @@ void Record::ResetRecord() {
   header.ServiceText.clear();
   header.ArmText.clear();
   work = WorkingValues{};
+  panel.ResetForNewCharacter();
   log.Clear();
 }
 

@@ -152,8 +152,8 @@ TEST_F(CharacterFile, AFinishedCharacterSavedAndOpenedIsTheSameAndSavesToTheSame
 
   EXPECT_TRUE(fixture.messages.shown.empty()) << fixture.messages.shown.front();
   EXPECT_EQ(Take(record), before);
-  EXPECT_EQ(controller.window().page, sequence::kFinalPage);
-  EXPECT_TRUE(controller.window().servicePageVisible);
+  EXPECT_EQ(controller.panel().page, store::kFinalPage);
+  EXPECT_TRUE(controller.panel().servicePageVisible);
   EXPECT_EQ(record.work.creation_date, "1/1/25");
 
   const fs::path second = Path("again.vch1");
@@ -397,14 +397,14 @@ TEST_F(CharacterFile, OpeningTakesEachValueAsTheFileWritesIt) {
 
 TEST_F(CharacterFile, AnotherSchemaIsRefusedAfterTheCharacterIsReset) {
   MakeFinishedCharacter(record);
-  controller.ShowPage(sequence::kMusterPage);
+  controller.ShowPage(store::kMusterPage);
   record.work.creation_date = "an earlier file's";
   WriteFile(Path("next.vch1"), R"(<r><file_info schema="2" creation_date="x"/><c/></r>)");
   controller.OpenDocument(Path("next.vch1"));
   EXPECT_EQ(fixture.messages.shown,
             (std::vector<std::string>{"Expected document type: 1, got type: 2"}));
-  EXPECT_EQ(controller.window().page, sequence::kFinalPage);
-  EXPECT_TRUE(controller.window().servicePageVisible);
+  EXPECT_EQ(controller.panel().page, store::kFinalPage);
+  EXPECT_TRUE(controller.panel().servicePageVisible);
   EXPECT_EQ(record.header.Upp[0], "");
   EXPECT_EQ(record.header.ServiceText, "");
   EXPECT_EQ(Value(record, "Strength"), 0);
@@ -437,7 +437,7 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
     MakeFinishedCharacter(record);
-    controller.ShowPage(sequence::kMusterPage);
+    controller.ShowPage(store::kMusterPage);
     record.work.creation_date = "kept";
     const Snapshot before = Take(record);
     const fs::path path = Path("bad file.vch1");
@@ -450,7 +450,7 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
     EXPECT_THAT(message, HasSubstr("The character on screen is unchanged."));
     EXPECT_THAT(message, ::testing::Not(HasSubstr("SECRET")));
     EXPECT_EQ(Take(record), before);
-    EXPECT_EQ(controller.window().page, sequence::kMusterPage);
+    EXPECT_EQ(controller.panel().page, store::kMusterPage);
     EXPECT_EQ(record.work.creation_date, "kept");
   }
   for (const fs::path& path : {Path("missing.vch1"), files.path()}) {

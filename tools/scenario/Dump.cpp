@@ -52,7 +52,7 @@ std::string OneLine(const std::string& text) {
 
 void Dump(sequence::Controller& controller, std::ostream& out) {
   store::Record& record = controller.record();
-  const sequence::WindowState& window = controller.window();
+  const store::PagePanel& window = controller.panel();
   const store::HeaderFields& header = record.header;
 
   out << "page " << window.page << "\n";
@@ -89,6 +89,28 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   out << "work Promoted=" << YesNo(work.Promoted) << "\n";
   out << "work Aide=" << YesNo(work.Aide) << "\n";
   out << "work creation_date=" << work.creation_date << "\n";
+
+  for (const store::NamedControl& named : window.All()) {
+    const store::Control& control = named.control;
+    switch (named.kind) {
+      case store::ControlKind::kOption:
+      case store::ControlKind::kCheckBox:
+        out << "control " << named.name << " enabled=" << (control.enabled ? "yes" : "no")
+            << " selected=" << (control.selected ? "yes" : "no") << "\n";
+        break;
+      case store::ControlKind::kButton:
+      case store::ControlKind::kRuleText:
+        out << "control " << named.name << " enabled=" << (control.enabled ? "yes" : "no") << "\n";
+        break;
+      case store::ControlKind::kLabel:
+        break;
+    }
+  }
+  for (const store::NamedControl& named : window.All()) {
+    if (named.kind == store::ControlKind::kLabel || named.captionSet) {
+      out << "label " << named.name << "=" << OneLine(named.control.text) << "\n";
+    }
+  }
 
   for (const store::LogLine& line : record.log.Lines()) {
     out << (line.bold ? "log*| " : "log| ") << OneLine(line.text) << "\n";

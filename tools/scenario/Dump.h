@@ -7,7 +7,8 @@
 namespace halvard::scenario {
 
 // Writes the whole state, one item a line: page, service page, header fields, every scalar row
-// of the store, the lists, the working values, the log.
+// of the store, the lists, the working values, every control and run-time label of the page
+// panel, the log.
 void Dump(sequence::Controller& controller, std::ostream& out);
 
 // Line ends written as \n, so that every item stays on one line.

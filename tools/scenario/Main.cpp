@@ -10,6 +10,7 @@
 
 #include "Runner.h"
 #include "Script.h"
+#include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
 
@@ -60,6 +61,10 @@ int RunScript(std::istream& in, const std::string& name, const fs::path& resourc
     } catch (const scenario::ScriptError& e) {
       std::cout.flush();
       std::cerr << name << ":" << number << ": " << e.what() << "\n";
+      return 1;
+    } catch (const store::ChoiceRefused& e) {
+      std::cout.flush();
+      std::cerr << name << ":" << number << ": " << e.what() << " (add an answer or a seed)\n";
       return 1;
     } catch (const store::DiceExhausted& e) {
       std::cout.flush();

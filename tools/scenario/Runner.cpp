@@ -39,7 +39,7 @@ void PrintedMessages::Show(const std::string& text) {
 Runner::Runner(const store::DatabaseLocations& locations, std::ostream& out)
     : out_(out),
       messages_(out),
-      record_(locations.chardbFile, locations.staticdbFile, messages_, dice_),
+      record_(locations.chardbFile, locations.staticdbFile, messages_, dice_, choices_),
       controller_(record_) {}
 
 void Runner::Run(const std::vector<std::string>& tokens) {
@@ -57,6 +57,7 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "seed") {
     NeedArguments(tokens, 1);
     dice_.Seed(static_cast<std::uint32_t>(Number(tokens[1])));
+    choices_.Seed(static_cast<std::uint32_t>(Number(tokens[1])));
   } else if (command == "set") {
     NeedArguments(tokens, 2);
     if (tokens[1] != "NameText") throw ScriptError("no text field '" + tokens[1] + "'");
@@ -69,13 +70,21 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "dump") {
     NeedArguments(tokens, 0);
     Dump(controller_, out_);
+  } else if (command == "check") {
+    Check(tokens);
+  } else if (command == "answer") {
+    NeedArguments(tokens, 1);
+    choices_.QueueSkill(tokens[1]);
+  } else if (command == "answer-weapon") {
+    NeedArguments(tokens, 2);
+    const int option = Number(tokens[2]);
+    if (option != 0 && option != 1) throw ScriptError("WeaponRadioButton has options 0 and 1");
+    choices_.QueueWeapon(tokens[1], option);
   } else if (command == "menu") {
     Menu(tokens);
   } else if (command == "open") {
     NeedArguments(tokens, 1);
     controller_.OpenDocument(tokens[1]);
-  } else if (command == "check" || command == "answer" || command == "answer-weapon") {
-    throw ScriptError("'" + command + "' is not available yet");
   } else {
     throw ScriptError("unknown command '" + command + "'");
   }
@@ -92,17 +101,60 @@ void Runner::Pick(const std::vector<std::string>& tokens) {
     const int index = Number(tokens[2]);
     if (index != 0 && index != 1) throw ScriptError("SexRadioButton has options 0 and 1");
     controller_.SexRadioButton_Action(index);
+  } else if (controller_.panel().HasGroup(control)) {
+    const int index = Number(tokens[2]);
+    if (index < 0 || static_cast<std::size_t>(index) >= controller_.panel().Count(control)) {
+      throw ScriptError(control + " has no option " + tokens[2]);
+    }
+    NotShown(control);
+    if (!controller_.ChooseOption(control, index)) {
+      throw ScriptError(control + "[" + tokens[2] + "] is disabled");
+    }
   } else {
-    throw ScriptError("'" + control + "' is not available yet");
+    throw ScriptError("no option group '" + control + "'");
+  }
+}
+
+void Runner::NotShown(const std::string& control) const {
+  const store::PagePanel& panel = controller_.panel();
+  const int page = panel.PageOf(control);
+  if (page != panel.page || (page == store::kServicePage && !panel.servicePageVisible)) {
+    throw ScriptError(control + " is on the " + std::string(store::kPageNames[page]) +
+                      " page, which is not shown");
+  }
+}
+
+void Runner::Check(const std::vector<std::string>& tokens) {
+  NeedArguments(tokens, 2);
+  const std::string& name = tokens[1];
+  const store::PagePanel& panel = controller_.panel();
+  const bool isBox = panel.HasItem(name) && [&] {
+    for (const store::NamedControl& named : panel.All()) {
+      if (named.name == name) return named.kind == store::ControlKind::kCheckBox;
+    }
+    return false;
+  }();
+  if (!isBox) throw ScriptError("no check box '" + name + "'");
+  if (tokens[2] != "on" && tokens[2] != "off") throw ScriptError("a check box is 'on' or 'off'");
+  NotShown(name);
+  if (!controller_.CheckBox_Change(name, tokens[2] == "on")) {
+    throw ScriptError(name + " is disabled");
   }
 }
 
 void Runner::Click(const std::string& control) {
   if (control == "UPPButton") {
     controller_.UPPButton_Action();
-  } else {
-    throw ScriptError("'" + control + "' is not available yet");
+    return;
   }
+  const store::PagePanel& panel = controller_.panel();
+  bool isButton = false;
+  for (const store::NamedControl& named : panel.All()) {
+    if (named.name == control) isButton = named.kind == store::ControlKind::kButton;
+  }
+  if (!isButton) throw ScriptError("no button '" + control + "'");
+  NotShown(control);
+  if (!controller_.Continue(control)) throw ScriptError(control + " is disabled");
 }
 
 void Runner::Menu(const std::vector<std::string>& tokens) {

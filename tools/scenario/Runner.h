@@ -7,6 +7,7 @@
 
 #include "charfile/FileDialogs.h"
 #include "sequence/Controller.h"
+#include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
 #include "store/Resources.h"
@@ -46,6 +47,9 @@ class Runner {
   void Menu(const std::vector<std::string>& tokens);
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
+  void Check(const std::vector<std::string>& tokens);
+  // A script error when the control's page is not the one shown.
+  void NotShown(const std::string& control) const;
 
   std::ostream& out_;
   PrintedMessages messages_;
@@ -53,6 +57,7 @@ class Runner {
   ScriptedDialogs dialogs_;
   // Scripts print the same dates every day.
   store::FixedToday today_{"1/1/25"};
+  store::ScriptedChoices choices_;
   store::Record record_;
   sequence::Controller controller_;
 };

@@ -1,0 +1,307 @@
+#include "Enlistment.h"
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "CascadeSkills.h"
+#include "Rank.h"
+#include "StoreValues.h"
+#include "store/Characteristics.h"
+#include "store/Text.h"
+
+namespace halvard::career {
+
+namespace {
+
+using store::Decimal;
+
+constexpr const char* kServiceGroup = "ServiceRadioButton";
+
+// A modifier: `dm` when the characteristic is at least `atLeast`.
+struct Modifier {
+  const char* attribute;
+  int atLeast;
+  int dm;
+};
+
+int ModifierOf(store::Record& record, const Modifier& modifier) {
+  return GetCharacteristic(record, modifier.attribute) >= modifier.atLeast ? modifier.dm : 0;
+}
+
+// Two dice plus the modifiers meet the target.
+bool Roll(store::Record& record, int target, std::initializer_list<Modifier> modifiers) {
+  int total = store::Roll2Dice(record.dice);
+  for (const Modifier& modifier : modifiers) total += ModifierOf(record, modifier);
+  return total >= target;
+}
+
+struct Service {
+  const char* name;
+  const char* ruleText;
+  int target;
+  Modifier first;
+  Modifier second;
+  int academyPage;
+};
+
+constexpr std::array<Service, 2> kServices = {{
+    {"Army", "ArmyStaticText", 5, {"Dexterity", 6, 1}, {"Endurance", 5, 2}, store::kMAPage},
+    {"Marines", "MarinesStaticText", 9, {"Intelligence", 8, 1}, {"Strength", 8, 2}, store::kNAPage},
+}};
+
+// The numbers and names of one academy page.
+struct AcademyPage {
+  int page;
+  const char* service;
+  const char* group;
+  const char* rotcBox;
+  const char* continueButton;
+  std::array<const char*, 3> academyTexts;
+  std::array<const char*, 3> collegeTexts;
+  const char* academy;  // the academy's name in log lines
+  int socialNeeded;     // social standing that opens the academy
+  Modifier admission;
+  Modifier success;
+  Modifier rotc;
+};
+
+const AcademyPage kMA = {store::kMAPage,
+                         "Army",
+                         "MARadioButton",
+                         "MACheckBox",
+                         "MAButton",
+                         {"MAStaticText1", "MAStaticText2", "MAStaticText3"},
+                         {"CollegeAStaticText1", "CollegeAStaticText2", "CollegeAStaticText3"},
+                         "Military Academy",
+                         6,
+                         {"Strength", 10, 2},
+                         {"Education", 8, 2},
+                         {"Strength", 10, 1}};
+
+const AcademyPage kNA = {store::kNAPage,
+                         "Marines",
+                         "NARadioButton",
+                         "NACheckBox",
+                         "NAButton",
+                         {"NAStaticText1", "NAStaticText2", "NAStaticText3"},
+                         {"CollegeMStaticText1", "CollegeMStaticText2", "CollegeMStaticText3"},
+                         "Naval Academy",
+                         8,
+                         {"Social", 10, 2},
+                         {"Intelligence", 8, 2},
+                         {"Social", 10, 1}};
+
+constexpr int kAcademyOption = 0;
+constexpr int kCollegeOption = 1;
+constexpr int kEnlistOption = 2;
+
+// Enables or disables an option with its rule texts; a disabled option is also cleared.
+void SetOffered(store::PagePanel& panel, const char* group, int index,
+                const std::array<const char*, 3>& texts, bool offered) {
+  store::Control& option = panel.Option(group, index);
+  option.enabled = offered;
+  if (!offered) option.selected = false;
+  for (const char* text : texts) panel.Item(text).enabled = offered;
+}
+
+void SetServiceOffered(store::PagePanel& panel, int index, bool offered) {
+  store::Control& option = panel.Option(kServiceGroup, index);
+  option.enabled = offered;
+  if (!offered) option.selected = false;
+  panel.Item(kServices[static_cast<std::size_t>(index)].ruleText).enabled = offered;
+}
+
+// Adds years to the age without aging rolls, shows and logs it.
+void AddYears(store::Record& record, int years) {
+  const std::optional<int> age = record.store.AdjustCharacteristic("Age", years, INT_MIN, INT_MAX);
+  if (!age) return;
+  record.header.AgeText = Decimal(*age);
+  record.log.AddToLog("Age=" + Decimal(*age));
+}
+
+// One die, +1 with Int 9+, less the base; at least 1. Logged as "Edu +G" and added to
+// Education, with no upper limit.
+void EducationGain(store::Record& record, int base) {
+  int gain = store::Roll1Die(record.dice) + ModifierOf(record, {"Intelligence", 9, 1}) - base;
+  if (gain < 1) gain = 1;
+  record.log.AddToLog("Edu +" + Decimal(gain));
+  const std::optional<int> education =
+      record.store.AdjustCharacteristic("Education", gain, INT_MIN, INT_MAX);
+  if (education) record.header.Upp[store::HeaderFields::Edu] = store::Hx(*education);
+}
+
+void EnterService(store::Record& record, int year) {
+  record.SetTerm(1, year);
+  store::ShowPage(record, store::kArmPage);
+}
+
+void FailedYear(store::Record& record, const std::string& line) {
+  record.log.AddToLog(line);
+  AddYears(record, 1);
+  EnterService(record, 2);
+}
+
+void AcademySkills(store::Record& record, const AcademyPage& page) {
+  if (page.page == store::kMAPage) {
+    AwardWeaponGroup(record, kWeaponGroups[0]);
+    for (const char* skill :
+         {"Administration", "Computer", "Forward Observer", "Heavy Weapons", "Leader", "Tactics"}) {
+      if (store::Roll1Die(record.dice) < 4) continue;
+      if (std::string_view(skill) == "Heavy Weapons") {
+        ChooseAndAward(record, skill, false);
+      } else {
+        AwardSkill(record, skill);
+      }
+    }
+  } else {
+    for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"}) {
+      if (store::Roll1Die(record.dice) >= 4) AwardSkill(record, skill);
+    }
+  }
+}
+
+void Academy(store::Record& record, const AcademyPage& page) {
+  store::PagePanel& panel = record.panel;
+  const std::string academy = page.academy;
+  if (!Roll(record, 10, {page.admission})) {
+    record.log.AddToLog("Denied admission to " + academy);
+    SetOffered(panel, page.group, kAcademyOption, page.academyTexts, false);
+    if (panel.Option(page.group, kCollegeOption).enabled) panel.Select(page.group, kCollegeOption);
+    return;
+  }
+  record.log.AddToLog("Admitted to " + academy);
+  if (!Roll(record, 9, {page.success})) {
+    FailedYear(record, "Failed to graduate from " + academy);
+  } else {
+    SetFlag(record, "Academy", true);
+    SetFlag(record, "Officer", true);
+    if (Roll(record, 9, {{"Intelligence", 9, 1}})) {
+      SetFlag(record, "Honors", true);
+      record.log.AddToLog("Graduated from " + academy + " with honors");
+    } else {
+      record.log.AddToLog("Graduated from " + academy);
+    }
+    IncRank(record);
+    EducationGain(record, 3);
+    AcademySkills(record, page);
+    AddYears(record, 4);
+    EnterService(record, 1);
+  }
+  SetOffered(panel, page.group, kCollegeOption, page.collegeTexts, true);
+  panel.Item(page.rotcBox).enabled = true;
+}
+
+void College(store::Record& record, const AcademyPage& page) {
+  store::PagePanel& panel = record.panel;
+  if (!Roll(record, 9, {{"Education", 9, 2}})) {
+    record.log.AddToLog("Denied admission to College");
+    SetOffered(panel, page.group, kCollegeOption, page.collegeTexts, false);
+    panel.Item(page.rotcBox).enabled = false;
+    if (panel.Option(page.group, kAcademyOption).enabled) panel.Select(page.group, kAcademyOption);
+    return;
+  }
+  record.log.AddToLog("Admitted to College");
+  if (!Roll(record, 7, {{"Intelligence", 8, 2}})) {
+    FailedYear(record, "Failed to graduate from College");
+  } else {
+    SetFlag(record, "College", true);
+    bool rotc = false;
+    if (panel.Item(page.rotcBox).selected) {
+      rotc = Roll(record, 8, {page.rotc});
+      if (rotc) {
+        SetFlag(record, "ROTC", true);
+        SetFlag(record, "Officer", true);
+        record.log.AddToLog("Enrolled in ROTC");
+      } else {
+        record.log.AddToLog("Denied admission to ROTC");
+      }
+    }
+    if (Roll(record, 10, {{"Education", 10, 1}})) {
+      SetFlag(record, "Honors", true);
+      record.log.AddToLog("Graduated from College with honors");
+    } else {
+      record.log.AddToLog("Graduated from College");
+    }
+    if (rotc) IncRank(record);
+    EducationGain(record, 2);
+    AddYears(record, 4);
+    EnterService(record, 1);
+  }
+  SetOffered(panel, page.group, kAcademyOption, page.academyTexts, true);
+}
+
+void AcademyPageAction(store::Record& record, const AcademyPage& page) {
+  store::PagePanel& panel = record.panel;
+  record.work.FirstTerm = true;
+  const std::string enlisted = std::string("Enlisted in ") + page.service;
+  switch (panel.Selected(page.group)) {
+    case kAcademyOption:
+      Academy(record, page);
+      break;
+    case kCollegeOption:
+      College(record, page);
+      break;
+    case kEnlistOption:
+      record.log.AddToLog(enlisted);
+      EnterService(record, 1);
+      break;
+    default:
+      break;
+  }
+  // Refused by both the academy and college: the character enlists after all.
+  if (!panel.Option(page.group, kAcademyOption).enabled &&
+      !panel.Option(page.group, kCollegeOption).enabled) {
+    record.log.AddToLog(enlisted);
+    SetOffered(panel, page.group, kAcademyOption, page.academyTexts, true);
+    SetOffered(panel, page.group, kCollegeOption, page.collegeTexts, true);
+    panel.Item(page.rotcBox).enabled = true;
+    EnterService(record, 1);
+  }
+}
+
+}  // namespace
+
+void ServiceButton_Action(store::Record& record) {
+  store::PagePanel& panel = record.panel;
+  const int chosen = panel.Selected(kServiceGroup);
+  if (chosen < 0) return;
+  const Service& service = kServices[static_cast<std::size_t>(chosen)];
+  const int other = 1 - chosen;
+  if (Roll(record, service.target, {service.first, service.second})) {
+    record.header.ServiceText = service.name;
+    SetText(record, "Service", service.name);
+    record.log.AddToLog(std::string("Service=") + service.name);
+    SetServiceOffered(panel, other, true);
+    PrepareAcademyPage(record, service.academyPage);
+    store::ShowPage(record, service.academyPage);
+  } else {
+    record.log.AddToLog(std::string(service.name) + " enlistment attempt failed");
+    SetServiceOffered(panel, chosen, false);
+    panel.Select(kServiceGroup, other);
+  }
+  if (!panel.Option(kServiceGroup, 0).enabled && !panel.Option(kServiceGroup, 1).enabled) {
+    panel.servicePageVisible = false;
+    SetServiceOffered(panel, 0, true);
+    SetServiceOffered(panel, 1, true);
+    record.log.AddToLog("Press Roll to start over");
+  }
+}
+
+void PrepareAcademyPage(store::Record& record, int page) {
+  const AcademyPage& academy = page == store::kNAPage ? kNA : kMA;
+  store::PagePanel& panel = record.panel;
+  const bool offered = GetCharacteristic(record, "Social") >= academy.socialNeeded;
+  SetOffered(panel, academy.group, kAcademyOption, academy.academyTexts, offered);
+  if (panel.Selected(academy.group) < 0) panel.Item(academy.continueButton).enabled = false;
+}
+
+void MAButton_Action(store::Record& record) {
+  AcademyPageAction(record, kMA);
+}
+
+void NAButton_Action(store::Record& record) {
+  AcademyPageAction(record, kNA);
+}
+
+}  // namespace halvard::career

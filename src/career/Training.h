@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/Record.h"
+
+namespace halvard::career {
+
+// The Arm page's entry action: the arms of the service (first term) or of the CrossTraining
+// list (later terms); ArmButton enabled only while an arm is selected.
+void PrepareArmPage(store::Record& record);
+
+// The Arm page's Continue: the arm is recorded; in the first term, initial training.
+void ArmButton_Action(store::Record& record);
+
+// The Honors page's Continue: the first-year honors school, then the GA page.
+void HonorsButton_Action(store::Record& record);
+
+// The GA page's entry action: only the character's arm column, the check boxes by Education
+// and Officer, GAButton enabled.
+void PrepareGAPage(store::Record& record);
+
+// The GA page's Continue: the general-assignment modifier is recorded, then the Assignment
+// page.
+void GAButton_Action(store::Record& record);
+
+// A GA check box changed (its new state already set on the panel): ticking one clears the
+// other.
+void GAEduCheckBox_Action(store::Record& record);
+void GAOffCheckBox_Action(store::Record& record);
+
+}  // namespace halvard::career
