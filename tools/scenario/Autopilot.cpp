@@ -201,7 +201,7 @@ bool Autopilot::Act() {
   if (button.empty() || !panel.Item(button).enabled) return false;
   const auto start = std::chrono::steady_clock::now();
   const auto startCpu = ThreadCpuTime();
-  controller_.Continue(button);
+  if (!controller_.Continue(button)) return false;
   if (onContinue) {
     onContinue(button, std::chrono::steady_clock::now() - start, ThreadCpuTime() - startCpu);
   }
