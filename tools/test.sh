@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks everything: formatting, the build with warnings as
-# errors and its tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and one short run of the benchmarks (they print their ratios; they never fail a build).
+# errors and its tests (the core alone without Qt, then everything with the Qt layer), the core's
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, and one short run of the
+# benchmarks (they print their ratios; they never fail a build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -10,10 +11,15 @@ jobs=$(nproc)
 echo "== format"
 find src tools tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 
-echo "== build and test"
+echo "== build and test the core without Qt"
 cmake -S . -B build/ci -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=OFF
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+echo "== build and test with the Qt layer"
+cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON -DHALVARD_BENCH=OFF
+cmake --build build/ui -j "$jobs"
+ctest --test-dir build/ui --output-on-failure -j "$jobs"
 
 echo "== sanitizers"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVARD_WERROR=ON -DHALVARD_UI=OFF \
