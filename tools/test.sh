@@ -41,3 +41,4 @@ build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+build/ci/bin/career_bench
