@@ -41,6 +41,7 @@ build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+build/ci/bin/career_bench
 mkdir -p -m 700 build/ui/xdg-runtime
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$PWD/build/ui/xdg-runtime" build/ui/bin/print_bench \
   --benchmark_min_time=0.2 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
