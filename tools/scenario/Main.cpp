@@ -1,7 +1,9 @@
 // halvard-scenario [--resources DIR] SCRIPT: drives the headless application from a script and
 // prints what its dump commands and messages show. halvard-scenario [--resources DIR]
-// --autopilot N --seed S: plays N whole careers at random and checks them. Without --resources
-// it works on a private copy of the built resources folder, so the built store is never changed.
+// --autopilot N --seed S [--save-dir DIR]: plays N whole careers at random and checks them, and
+// saves each finished character in DIR. Without --resources it works on a private copy of the
+// built resources folder, so the built store is never changed.
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "Autopilot.h"
+#include "CharacterBatch.h"
 #include "Runner.h"
 #include "Script.h"
 #include "store/Choices.h"
@@ -47,7 +50,7 @@ class PrivateCopy {
 int Usage() {
   std::cerr
       << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
-         "       halvard-scenario [--resources DIR] --autopilot N --seed S\n";
+         "       halvard-scenario [--resources DIR] --autopilot N --seed S [--save-dir DIR]\n";
   return 2;
 }
 
@@ -59,20 +62,41 @@ std::optional<long long> Count(const std::string& text, long long least) {
   return value;
 }
 
-// Plays the careers and prints the summary line; the faults found go to standard error.
-int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources) {
+// Plays the careers and prints the summary line; the faults found go to standard error. With a
+// folder, each career that ends without a fault is saved there as a character file, and its path
+// printed on a line of its own as soon as it is written; a save that fails or shows a message
+// ends the run.
+int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources,
+                 const std::optional<fs::path>& saveDir) {
   const auto locations = store::PrepareDatabases(resources, store::UserDataFolder());
   if (!locations.ok()) {
     std::cerr << "halvard-scenario: no character store: " << locations.error() << "\n";
     return 1;
   }
+  std::optional<scenario::CharacterBatch> batch;
+  if (saveDir) batch.emplace(*saveDir);
   scenario::CountedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
   store::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages, dice,
                        choices);
   scenario::Autopilot autopilot(record, dice, choices, messages, seed, std::cerr);
-  for (int i = 0; i < careers; ++i) autopilot.PlayCareer();
+  sequence::Controller controller(record);
+  for (int i = 0; i < careers; ++i) {
+    const int failures = autopilot.Summary().failures;
+    autopilot.PlayCareer();
+    if (!batch || autopilot.Summary().failures != failures) continue;
+    const std::size_t shown = messages.shown.size();
+    const std::optional<fs::path> saved = batch->Save(controller);
+    if (!saved || messages.shown.size() != shown) {
+      for (std::size_t m = shown; m < messages.shown.size(); ++m) {
+        std::cerr << "halvard-scenario: " << messages.shown[m] << "\n";
+      }
+      std::cerr << "halvard-scenario: career " << i + 1 << " could not be saved whole\n";
+      return 1;
+    }
+    std::cout << saved->string() << std::endl;
+  }
   std::cout << autopilot.Summary().Line() << "\n";
   return autopilot.Summary().failures == 0 ? 0 : 1;
 }
@@ -112,6 +136,7 @@ int main(int argc, char** argv) {
   std::string script;
   std::optional<long long> careers;
   std::optional<long long> seed;
+  std::optional<fs::path> saveDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--resources" && i + 1 < argc) {
@@ -122,6 +147,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--seed" && i + 1 < argc) {
       seed = Count(argv[++i], 0);
       if (!seed || *seed > 0xFFFFFFFFll) return Usage();
+    } else if (arg == "--save-dir" && i + 1 < argc && *argv[i + 1] != '\0') {
+      saveDir = argv[++i];
     } else if (script.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
       script = arg;
     } else {
@@ -130,6 +157,7 @@ int main(int argc, char** argv) {
   }
   if (careers.has_value() != seed.has_value() || (careers && !script.empty())) return Usage();
   if (!careers && script.empty()) return Usage();
+  if (saveDir && !careers) return Usage();
 
   try {
     std::optional<PrivateCopy> copy;
@@ -138,8 +166,10 @@ int main(int argc, char** argv) {
       resources = copy->folder();
     }
     if (careers) {
-      return RunAutopilot(static_cast<int>(*careers), static_cast<std::uint32_t>(*seed),
-                          *resources);
+      // The files carry today's date as the user's regional settings write it.
+      if (saveDir) std::setlocale(LC_TIME, "");
+      return RunAutopilot(static_cast<int>(*careers), static_cast<std::uint32_t>(*seed), *resources,
+                          saveDir);
     }
     if (script == "-") return RunScript(std::cin, "-", *resources);
     std::ifstream in(script);
