@@ -16,7 +16,7 @@ runtime="$PWD/$build/xdg-runtime"
 mkdir -p -m 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 
-options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@")
+options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false "$@")
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 for bench in startup roll continue career charfile print; do
