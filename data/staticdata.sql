@@ -169,7 +169,9 @@ INSERT INTO MOS (Arm, Roll, Skill) VALUES
 -- Service and specialty skill tables, as the Skill page shows them. A "+" entry
 -- raises the characteristic named by its 4th to 6th characters by one point.
 -- The Staff table is awarded as plain skills by the officer schools, so it holds
--- neither cascades nor characteristic gains.
+-- neither cascades nor characteristic gains. A weapon group's name is no result:
+-- the page's "Pistol" (Army 7) is the Gun Combat choice, which offers the Pistol
+-- group among the other firearms.
 CREATE TABLE SkillTable (Category TEXT, Roll INTEGER, Skill TEXT);
 INSERT INTO SkillTable (Category, Roll, Skill) VALUES
   ('Army', 1, 'Brawling'),
@@ -178,7 +180,7 @@ INSERT INTO SkillTable (Category, Roll, Skill) VALUES
   ('Army', 4, '+1 Dex'),
   ('Army', 5, '+1 End'),
   ('Army', 6, '+1 End'),
-  ('Army', 7, 'Pistol'),
+  ('Army', 7, 'Gun Combat'),
   ('Army', 8, '+1 Soc'),
   ('Army', 9, '+1 Soc'),
   ('Marine', 1, 'Brawling'),

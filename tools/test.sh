@@ -32,5 +32,7 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs"
 echo "== benchmarks"
 build/ci/bin/roll_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/ci-ui/bin/startup_bench --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true

@@ -105,6 +105,7 @@ std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cas
                                       }
                                       return false;
                                     });
+  store::SortNames(names);
   return names;
 }
 
@@ -115,6 +116,7 @@ std::vector<std::string> GetAllSkills(store::Record& record) {
                                       names.push_back(row.getColumn(0).getString());
                                       return false;
                                     });
+  store::SortNames(names);
   return names;
 }
 

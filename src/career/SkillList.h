@@ -20,7 +20,7 @@ void AddSkill(store::Record& record, const std::string& name);
 
 void DeleteSkills(store::Record& record);
 
-// Every skill as its name cut to 24 characters, "-", its level.
+// Every skill as its name cut to its first 24 characters (never inside one), "-", its level.
 std::vector<std::string> GetSkills(store::Record& record);
 
 bool HasSkill(store::Record& record, std::string_view name);
@@ -38,10 +38,10 @@ bool SkillLevel2(store::Record& record, const std::vector<std::string>& names);
 void CheckSkillLimit(store::Record& record);
 
 // The rules' skills offered under the cascade skill at the header's home tech level, in
-// ascending name order.
+// ascending name order ignoring case (store::SortNames).
 std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cascade);
 
-// Every skill name of the rules, in ascending name order.
+// Every skill name of the rules, in ascending name order ignoring case.
 std::vector<std::string> GetAllSkills(store::Record& record);
 
 }  // namespace halvard::career

@@ -15,6 +15,12 @@ inline int GetCharacteristic(store::Record& record, std::string_view attribute) 
                              std::string(attribute) + "'");
 }
 
+inline void SetCharacteristic(store::Record& record, std::string_view attribute, int value) {
+  record.store.SaveInt(
+      "SELECT Value FROM Characteristics WHERE Attribute = '" + std::string(attribute) + "'",
+      value);
+}
+
 inline bool GetFlag(store::Record& record, std::string_view attribute) {
   return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = '" +
                               std::string(attribute) + "'");

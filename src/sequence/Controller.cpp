@@ -90,7 +90,7 @@ void Controller::EntryAction(int page) {
 
 bool Controller::ChooseOption(std::string_view group, int index) {
   store::PagePanel& panel = record_.panel;
-  if (!panel.Option(group, index).enabled) return false;
+  if (!panel.Usable(group, index)) return false;
   panel.Select(group, index);
   panel.Item(panel.ContinueOf(group)).enabled = true;
   return true;
@@ -98,7 +98,7 @@ bool Controller::ChooseOption(std::string_view group, int index) {
 
 bool Controller::CheckBox_Change(std::string_view name, bool on) {
   store::Control& box = record_.panel.Item(name);
-  if (!box.enabled) return false;
+  if (!record_.panel.Usable(name)) return false;
   box.selected = on;
   if (name == "GAEduCheckBox") career::GAEduCheckBox_Action(record_);
   if (name == "GAOffCheckBox") career::GAOffCheckBox_Action(record_);
@@ -122,7 +122,7 @@ bool Controller::Continue(std::string_view button) {
   };
   for (const auto& [name, handler] : kHandlers) {
     if (name != button) continue;
-    if (!record_.panel.Item(name).enabled) return false;
+    if (!record_.panel.Usable(name)) return false;
     (this->*handler)();
     return true;
   }

@@ -42,16 +42,17 @@ class Controller {
   void ShowPage(int page);
 
   // An option of a page chosen: it is selected and the page's Continue enabled. False (and
-  // nothing changes) when the option is disabled. An unknown group or index throws
-  // std::out_of_range.
+  // nothing changes) when the option is disabled or its page is not the one shown. An unknown
+  // group or index throws std::out_of_range.
   bool ChooseOption(std::string_view group, int index);
 
   // A check box clicked to the state `on`; the GA boxes exclude each other. False (and nothing
-  // changes) when the box is disabled.
+  // changes) when the box is disabled or its page is not the one shown.
   bool CheckBox_Change(std::string_view name, bool on);
 
   // A page's Continue button pressed, by its name ("ArmButton"): its step runs, then the pages
-  // it shows. False (and nothing runs) when the button is disabled. An unknown name throws
+  // it shows. False (and nothing runs) when the button is disabled or its page is not the one
+  // shown (the service page hidden counts as not shown). An unknown name throws
   // std::out_of_range.
   bool Continue(std::string_view button);
 

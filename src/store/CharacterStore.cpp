@@ -4,9 +4,11 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Text.h"
 
@@ -14,38 +16,162 @@ namespace halvard::store {
 
 namespace {
 
-// The caller's SELECT with the row id of each row put in front of its columns, so that the row
-// it finds can be updated: "select Value from T where …" becomes
-// "SELECT rowid AS halvard_rowid, Value from T where …". A text that does not begin with
-// SELECT is left as it is and fails where it is prepared.
-std::string WithRowId(std::string_view query) {
-  std::size_t at = 0;
-  while (at < query.size() && std::isspace(static_cast<unsigned char>(query[at]))) ++at;
-  constexpr std::string_view kSelect = "select";
-  if (query.size() < at + kSelect.size() + 1 ||
-      !SameText(query.substr(at, kSelect.size()), kSelect) ||
-      !std::isspace(static_cast<unsigned char>(query[at + kSelect.size()]))) {
-    return std::string(query);
-  }
-  return "SELECT rowid AS halvard_rowid, " + std::string(query.substr(at + kSelect.size() + 1));
+// A query failure of the store's own making (the engine accepted the query, but the store
+// cannot write through it); shown like an engine error.
+SQLite::Exception Unwritable(std::string_view why, std::string_view query) {
+  return SQLite::Exception(std::string(why) + ": " + std::string(query), SQLITE_MISUSE);
 }
+
+// ASCII comparison for SQL keywords and identifiers, whose case rules are SQL's, not a name's.
+bool SameKeyword(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool WordChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+         u == '$' || u >= 0x80;
+}
+
+// Where the FROM of the query's main SELECT begins: the first FROM keyword outside parentheses
+// after the first SELECT keyword outside parentheses, skipping comments, quoted texts and quoted
+// names. So a leading comment, a WITH clause or "SELECT*FROM" are found alike.
+std::optional<std::size_t> MainFrom(std::string_view query) {
+  int depth = 0;
+  bool selectSeen = false;
+  std::size_t at = 0;
+  while (at < query.size()) {
+    const char c = query[at];
+    const char next = at + 1 < query.size() ? query[at + 1] : '\0';
+    if (c == '-' && next == '-') {
+      at = query.find('\n', at);
+    } else if (c == '/' && next == '*') {
+      at = query.find("*/", at + 2);
+      if (at != std::string_view::npos) at += 2;
+    } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      // A doubled quote inside a quoted text reads as two quoted texts in a row, which is the
+      // same for finding keywords.
+      at = query.find(c == '[' ? ']' : c, at + 1);
+      if (at != std::string_view::npos) ++at;
+    } else if (WordChar(c)) {
+      const std::size_t start = at;
+      while (at < query.size() && WordChar(query[at])) ++at;
+      const std::string_view word = query.substr(start, at - start);
+      if (depth == 0 && !selectSeen && SameKeyword(word, "select")) selectSeen = true;
+      if (depth == 0 && selectSeen && SameKeyword(word, "from")) return start;
+    } else {
+      if (c == '(') ++depth;
+      if (c == ')') --depth;
+      ++at;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string TextOf(const char* text) {
+  return text == nullptr ? std::string() : std::string(text);
+}
+
+// The rows that a query selects, each with the row id it comes from, so that the store writes
+// exactly the row the query selects. The store appends the row id to the columns of the main
+// SELECT ("… Value, rowid AS halvard_rowid FROM …") and accepts the query only when the engine
+// says that the named column is that stored column of a table and the row id is that same
+// table's; the engine resolves a bare rowid only for a single table in FROM, so joins,
+// subqueries and computed values are refused with a database error, never written elsewhere.
+class RowSelection {
+ public:
+  // column: the stored column to write ("Value", or a list's name column); table: the table it
+  // must come from, or empty for any.
+  RowSelection(SQLite::Database& db, std::string_view query, std::string_view column,
+               std::string_view table)
+      : db_(db) {
+    const std::optional<std::size_t> from = MainFrom(query);
+    std::string text(query);
+    if (from) text.insert(*from, ", rowid AS halvard_rowid ");
+    if (Prepare(text) != SQLITE_OK) {
+      // The query as written may be at fault: then its own error is the one to show.
+      const int rc = Prepare(std::string(query));
+      if (rc != SQLITE_OK) throw SQLite::Exception(db_.getHandle(), rc);
+      throw Unwritable("the store cannot tell which row the query selects", query);
+    }
+    if (!sqlite3_stmt_readonly(statement_.get())) throw Unwritable("the query is no SELECT", query);
+    const int count = sqlite3_column_count(statement_.get());
+    rowid_ = from ? count - 1 : -1;
+    for (int i = 0; i < count && column_ < 0; ++i) {
+      if (i != rowid_ && SameKeyword(TextOf(sqlite3_column_name(statement_.get(), i)), column)) {
+        column_ = i;
+      }
+    }
+    const std::string noColumn = "the query selects no stored " + std::string(column) + " to write";
+    if (column_ < 0) throw Unwritable(noColumn, query);
+    table_ = TextOf(sqlite3_column_table_name(statement_.get(), column_));
+    column_name_ = TextOf(sqlite3_column_origin_name(statement_.get(), column_));
+    if (table_.empty() || !SameKeyword(column_name_, column) ||
+        (!table.empty() && !SameKeyword(table_, table))) {
+      throw Unwritable(noColumn, query);
+    }
+    if (rowid_ < 0 ||
+        !SameKeyword(TextOf(sqlite3_column_table_name(statement_.get(), rowid_)), table_)) {
+      throw Unwritable("the store cannot tell which row the query selects", query);
+    }
+  }
+
+  // Moves to the next row; false after the last.
+  bool Step() {
+    const int rc = sqlite3_step(statement_.get());
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SQLite::Exception(db_.getHandle(), rc);
+  }
+  // Lets the rows go, so the table can be written.
+  void Finish() { sqlite3_reset(statement_.get()); }
+
+  std::string_view Text() const {
+    const auto* text = sqlite3_column_text(statement_.get(), column_);
+    return text == nullptr ? std::string_view()
+                           : std::string_view(reinterpret_cast<const char*>(text),
+                                              sqlite3_column_bytes(statement_.get(), column_));
+  }
+  std::int64_t RowId() const { return sqlite3_column_int64(statement_.get(), rowid_); }
+  // The table and column the written value lives in.
+  const std::string& Table() const { return table_; }
+  const std::string& Column() const { return column_name_; }
+
+ private:
+  int Prepare(const std::string& text) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db_.getHandle(), text.c_str(), -1, &raw, nullptr);
+    statement_.reset(raw);
+    return rc;
+  }
+
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+  };
+
+  SQLite::Database& db_;
+  std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+  int column_ = -1;
+  int rowid_ = -1;
+  std::string table_;
+  std::string column_name_;
+};
 
 // Index of the column with that name (ignoring case), or fallback.
 int ColumnIndex(const SQLite::Statement& statement, std::string_view name, int fallback) {
   for (int i = 0; i < statement.getColumnCount(); ++i) {
-    if (SameText(statement.getColumnName(i), name)) return i;
+    if (SameKeyword(statement.getColumnName(i), name)) return i;
   }
   return fallback;
 }
 
-// The table that a result column of the query comes from, as the engine resolves it.
-std::string OriginTable(SQLite::Database& db, const std::string& query, int column) {
-  sqlite3_stmt* raw = nullptr;
-  const int rc = sqlite3_prepare_v2(db.getHandle(), query.c_str(), -1, &raw, nullptr);
-  std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, sqlite3_finalize);
-  if (rc != SQLITE_OK) throw SQLite::Exception(db.getHandle(), rc);
-  const char* table = sqlite3_column_table_name(raw, column);
-  return table == nullptr ? std::string() : std::string(table);
+// Runs an UPDATE that must change exactly one row.
+void UpdateOneRow(SQLite::Database& db, SQLite::Statement& update, std::string_view query) {
+  update.exec();
+  if (db.getChanges() != 1) throw Unwritable("the row the query selects was not written", query);
 }
 
 std::string Quoted(std::string_view name) {
@@ -79,23 +205,15 @@ CharacterStore::CharacterStore(std::string path, Messages& messages)
 template <class T>
 void CharacterStore::Save(std::string_view query, const T& value) {
   file_.Run([&](SQLite::Database& db) {
-    const std::string selection = WithRowId(query);
-    SQLite::Statement select(db, selection);
-    if (!select.executeStep()) throw DatabaseFile::NoRow(query);
-    const int valueColumn = ColumnIndex(select, "Value", 1);
-    const std::string table = OriginTable(db, selection, valueColumn);
-    if (table.empty()) {
-      throw SQLite::Exception("the query selects no stored Value to write: " + std::string(query),
-                              SQLITE_MISUSE);
-    }
-    const std::int64_t rowid = select.getColumn(0).getInt64();
-    const std::string column = select.getColumnName(valueColumn);
-    select.reset();
-    SQLite::Statement update(
-        db, "UPDATE " + Quoted(table) + " SET " + Quoted(column) + " = ? WHERE rowid = ?");
+    RowSelection select(db, query, "Value", "");
+    if (!select.Step()) throw DatabaseFile::NoRow(query);
+    const std::int64_t rowid = select.RowId();
+    select.Finish();
+    SQLite::Statement update(db, "UPDATE " + Quoted(select.Table()) + " SET " +
+                                     Quoted(select.Column()) + " = ? WHERE rowid = ?");
     BindValue(update, 1, value);
     update.bind(2, rowid);
-    update.exec();
+    UpdateOneRow(db, update, query);
   });
 }
 
@@ -156,25 +274,24 @@ ListAdd CharacterStore::AddToList(const ListTable& list, const std::string& name
                                   bool raiseExisting) {
   ListAdd outcome = ListAdd::Failed;
   file_.Run([&](SQLite::Database& db) {
-    SQLite::Statement select(db, WithRowId(list.query));
-    const int nameColumn = ColumnIndex(select, list.nameColumn, 1);
-    while (select.executeStep()) {
-      if (!SameText(select.getColumn(nameColumn).getText(), name)) continue;
+    RowSelection select(db, list.query, list.nameColumn, list.table);
+    while (select.Step()) {
+      if (!SameText(select.Text(), name)) continue;
       if (!raiseExisting || list.countColumn.empty()) {
         outcome = ListAdd::AlreadyThere;
         return;
       }
-      const std::int64_t rowid = select.getColumn(0).getInt64();
-      select.reset();
+      const std::int64_t rowid = select.RowId();
+      select.Finish();
       SQLite::Statement update(db, "UPDATE " + Quoted(list.table) + " SET " +
                                        Quoted(list.countColumn) + " = " + Quoted(list.countColumn) +
                                        " + 1 WHERE rowid = ?");
       update.bind(1, rowid);
-      update.exec();
+      UpdateOneRow(db, update, list.query);
       outcome = ListAdd::Raised;
       return;
     }
-    select.reset();
+    select.Finish();
     std::string insert = "INSERT INTO " + Quoted(list.table) + " (" + Quoted(list.nameColumn);
     insert += list.countColumn.empty() ? ") VALUES (?)"
                                        : ", " + Quoted(list.countColumn) + ") VALUES (?, 1)";
@@ -205,8 +322,13 @@ std::vector<ListRow> CharacterStore::Rows(const ListTable& list) {
 std::vector<std::string> CharacterStore::ReadAll(const ListTable& list, std::size_t nameLimit) {
   std::vector<std::string> texts;
   for (const ListRow& row : Rows(list)) {
-    std::string text = row.name.substr(0, nameLimit);
-    if (!list.countColumn.empty()) text += "-" + Decimal(row.count);
+    std::string text = FirstChars(row.name, nameLimit);
+    // Appended piece by piece: "-" + Decimal(...) trips GCC 12's -Wrestrict false positive in
+    // optimised builds.
+    if (!list.countColumn.empty()) {
+      text += '-';
+      text += Decimal(row.count);
+    }
     texts.push_back(std::move(text));
   }
   return texts;
@@ -231,7 +353,7 @@ void CharacterStore::ResetRows() {
         "'Endurance', 'Intelligence', 'Education', 'Social', 'Age', 'Term', 'Assignment', "
         "'Rank', 'Cash', 'Pension');"
         "UPDATE Booleans SET Value = 0 WHERE Attribute IN ('Academy', 'Honors', 'College', "
-        "'ROTC', 'Officer', 'Retired');"
+        "'ROTC', 'Officer', 'Retired', 'Pension');"
         "UPDATE Strings SET Value = '' WHERE Attribute IN ('Service', 'Arm');");
     for (const ListTable& list : kAllLists) db.exec("DELETE FROM " + Quoted(list.table));
     transaction.commit();

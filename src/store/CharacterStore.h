@@ -50,7 +50,10 @@ class CharacterStore {
 
   // Scalar accessors. The query is the SELECT that yields the row's Value column, in either of
   // the forms "SELECT Value FROM Characteristics WHERE Attribute = 'Age'" and
-  // "select Value from Characteristics where Attribute='Age'" (any single-table query works).
+  // "select Value from Characteristics where Attribute='Age'". A write goes to the stored row
+  // of the first result row; any SELECT of a stored Value from one table works (comments, a
+  // WITH clause, "SELECT*"). A query the store cannot write through (a join, a subquery in
+  // FROM, a computed Value, no row) is a database error and changes nothing.
   void SaveInt(std::string_view query, int value);
   void SaveStr(std::string_view query, const std::string& value);
   void SaveBool(std::string_view query, bool value);
@@ -62,21 +65,23 @@ class CharacterStore {
   // [low, high], writes it back. The new value, or nothing when the store failed.
   std::optional<int> AdjustCharacteristic(std::string_view attribute, int delta, int low, int high);
 
-  // List pattern. Names compare ignoring case; a stored name keeps its first spelling.
-  // Adds one to the first row whose name matches, or inserts the name with count 1. With
+  // List pattern. Names compare ignoring case (SameText); a stored name keeps its first
+  // spelling. Adds one to the first row whose name matches among the rows of list.query (which
+  // must select the list's name column from its table, as the scalar writes do), or inserts the
+  // name with count 1. With
   // raiseExisting false (and always for a table without counts) a matching row is left as it is.
   ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true);
   // Every row, in stored order.
   std::vector<ListRow> Rows(const ListTable& list);
   // Every row as name "-" count (the bare name for a table without counts), the name cut to
-  // nameLimit characters.
+  // its first nameLimit characters (code points).
   std::vector<std::string> ReadAll(const ListTable& list,
                                    std::size_t nameLimit = std::string::npos);
   bool Has(const ListTable& list, std::string_view name);
   void DeleteAll(const ListTable& list);
 
-  // Returns every scalar row to the empty character (the boolean Pension keeps its value) and
-  // empties the five lists, in one transaction.
+  // Returns every scalar row to the empty character, the boolean Pension included (a character
+  // not yet rolled has no pension), and empties the five lists, in one transaction.
   void ResetRows();
 
  private:

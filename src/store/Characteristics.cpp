@@ -2,7 +2,6 @@
 
 #include <SQLiteCpp/Statement.h>
 
-#include <algorithm>
 #include <array>
 #include <climits>
 #include <optional>
@@ -52,15 +51,19 @@ struct AgingLoss {
   int points;
   int target;
 };
+// The aging ages of a band: every fourth year from first to last.
 struct AgingBand {
-  std::array<int, 4> ages;  // 0 pads a band of three ages
+  int first;
+  int last;
   std::array<AgingLoss, 4> losses;
+
+  bool Ages(int age) const { return age >= first && age <= last && (age - first) % 4 == 0; }
 };
 
 constexpr std::array<AgingBand, 3> kAging = {{
-    {{34, 38, 42, 46}, {{{"Str", 1, 8}, {"Dex", 1, 7}, {"End", 1, 8}, {"Int", 0, 0}}}},
-    {{50, 54, 58, 62}, {{{"Str", 1, 9}, {"Dex", 1, 8}, {"End", 1, 9}, {"Int", 0, 0}}}},
-    {{66, 70, 74, 0}, {{{"Str", 2, 9}, {"Dex", 2, 9}, {"End", 2, 9}, {"Int", 1, 9}}}},
+    {34, 46, {{{"Str", 1, 8}, {"Dex", 1, 7}, {"End", 1, 8}, {"Int", 0, 0}}}},
+    {50, 62, {{{"Str", 1, 9}, {"Dex", 1, 8}, {"End", 1, 9}, {"Int", 0, 0}}}},
+    {66, 74, {{{"Str", 2, 9}, {"Dex", 2, 9}, {"End", 2, 9}, {"Int", 1, 9}}}},
 }};
 
 }  // namespace
@@ -89,7 +92,7 @@ void IncAge(Record& record) {
   record.header.AgeText = Decimal(*age);
   record.log.AddToLog("Age=" + Decimal(*age));
   for (const AgingBand& band : kAging) {
-    if (std::find(band.ages.begin(), band.ages.end(), *age) == band.ages.end()) continue;
+    if (!band.Ages(*age)) continue;
     for (const AgingLoss& loss : band.losses) {
       if (loss.points == 0) continue;
       if (Roll2Dice(record.dice) < loss.target) continue;

@@ -189,6 +189,23 @@ const std::string& PagePanel::ContinueOf(std::string_view groupOrCheckBox) const
   return found->second;
 }
 
+int PagePanel::PageOf(std::string_view groupOrName) const {
+  const auto group = groups_.find(std::string(groupOrName));
+  if (group != groups_.end()) return controls_[group->second.first].page;
+  return controls_[IndexOf(groupOrName)].page;
+}
+
+bool PagePanel::Usable(std::string_view name) const {
+  const int holder = PageOf(name);
+  return holder == page && (holder != kServicePage || servicePageVisible) && Item(name).enabled;
+}
+
+bool PagePanel::Usable(std::string_view group, int index) const {
+  const int holder = PageOf(group);
+  return holder == page && (holder != kServicePage || servicePageVisible) &&
+         Option(group, index).enabled;
+}
+
 bool PagePanel::HasGroup(std::string_view group) const {
   return groups_.count(std::string(group)) != 0;
 }

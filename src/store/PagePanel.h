@@ -86,6 +86,12 @@ class PagePanel {
   std::size_t Count(std::string_view group) const;
   // The Continue button of the page that holds the group or check box ("ArmButton").
   const std::string& ContinueOf(std::string_view groupOrCheckBox) const;
+  // The page that holds the group or control.
+  int PageOf(std::string_view groupOrName) const;
+  // True when the user can reach the control: its page is current (and, for the service page,
+  // shown) and the control is enabled. Options are named by group and index.
+  bool Usable(std::string_view name) const;
+  bool Usable(std::string_view group, int index) const;
   // Every control, in registration order (page order, then the window's order).
   const std::vector<NamedControl>& All() const { return controls_; }
   // True when the name is a registered group or control.

@@ -2,12 +2,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvard::store {
 
-// True when the two texts are equal ignoring the letter case of ASCII letters; every name the
-// rules compare (skills, arms, services, benefits) is compared this way.
+// Names (skills, arms, services, benefits, menu texts, "Yes") are UTF-8 texts compared
+// ignoring letter case for every letter: both sides are case-folded by ICU ("École" and "école"
+// are one name, so are "Straße" and "STRASSE"). Every comparison and ordering of names goes
+// through these helpers, so they agree with each other.
+
+// True when the two texts are equal ignoring letter case.
 bool SameText(std::string_view a, std::string_view b);
+
+// Orders two texts ignoring letter case: below 0 when a comes first, 0 when they are the same
+// text ignoring case, above 0 when b comes first. The order is that of the case-folded code
+// points.
+int CompareText(std::string_view a, std::string_view b);
+
+// Puts the names in ascending order ignoring letter case; names that differ only in case keep
+// their order.
+void SortNames(std::vector<std::string>& names);
+
+// The first count characters of the text (Unicode code points), never cut inside a character.
+std::string FirstChars(std::string_view text, std::size_t count);
 
 // The text in decimal, for log lines and fields.
 std::string Decimal(long long value);

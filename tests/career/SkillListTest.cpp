@@ -104,7 +104,8 @@ TEST_F(SkillListTest, OnlyOneMemberOfEachGroupCountsTowardsTheLimit) {
   }
 }
 
-// Skills stored out of name order, with cascades in mixed case and tech-level ranges.
+// Skills stored out of name order, with cascades in mixed case, tech-level ranges, and names
+// whose order ignoring case differs from their byte order ("ATV" after "Air Raft").
 class SkillSetTest : public SkillListTest {
  protected:
   SkillSetTest() {
@@ -113,15 +114,17 @@ class SkillSetTest : public SkillListTest {
         "TLHigh INTEGER);"
         "INSERT INTO Skills VALUES ('Wheeled Vehicle', 'd', 'Vehicle', 5, 15),"
         "('Grav Vehicle', 'd', 'vehicle', 10, 15), ('Tracked Vehicle', 'd', 'Vehicle', 7, 12),"
-        "('Tactics', 'd', '', 0, 99), ('Air Raft', 'd', 'Vehicle', 8, 15);");
+        "('Tactics', 'd', '', 0, 99), ('Air Raft', 'd', 'Vehicle', 8, 15),"
+        "('VRF Gauss Gun', 'd', 'Gun Combat', 13, 15), ('ATV', 'd', 'Vehicle', 9, 15),"
+        "('Vacc Suit', 'd', '', 0, 99);");
   }
 };
 
-TEST_F(SkillSetTest, CascadeChoicesAtTheHomeTechLevelInNameOrder) {
+TEST_F(SkillSetTest, CascadeChoicesAtTheHomeTechLevelInNameOrderIgnoringCase) {
   const std::pair<int, std::vector<std::string>> cases[] = {
       {7, {"Tracked Vehicle", "Wheeled Vehicle"}},
-      {10, {"Air Raft", "Grav Vehicle", "Tracked Vehicle", "Wheeled Vehicle"}},
-      {15, {"Air Raft", "Grav Vehicle", "Wheeled Vehicle"}},
+      {10, {"Air Raft", "ATV", "Grav Vehicle", "Tracked Vehicle", "Wheeled Vehicle"}},
+      {15, {"Air Raft", "ATV", "Grav Vehicle", "Wheeled Vehicle"}},
       {4, {}},
   };
   for (const auto& [techLevel, expected] : cases) {
@@ -129,8 +132,9 @@ TEST_F(SkillSetTest, CascadeChoicesAtTheHomeTechLevelInNameOrder) {
     EXPECT_EQ(GetSkillSet(t.record, "VEHICLE"), expected) << techLevel;
   }
   EXPECT_THAT(GetSkillSet(t.record, "Blade Combat"), IsEmpty());
-  EXPECT_THAT(GetAllSkills(t.record), ElementsAre("Air Raft", "Grav Vehicle", "Tactics",
-                                                  "Tracked Vehicle", "Wheeled Vehicle"));
+  EXPECT_THAT(GetAllSkills(t.record),
+              ElementsAre("Air Raft", "ATV", "Grav Vehicle", "Tactics", "Tracked Vehicle",
+                          "Vacc Suit", "VRF Gauss Gun", "Wheeled Vehicle"));
   EXPECT_THAT(t.messages.shown, IsEmpty());
 }
 

@@ -156,7 +156,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kGATable = {
 // The Skill page's columns with their short forms written out, rolls from 1.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kSkillTables = {
     {"Army",
-     {"Brawling", "+1 Str", "Gambling", "+1 Dex", "+1 End", "+1 End", "Pistol", "+1 Soc",
+     {"Brawling", "+1 Str", "Gambling", "+1 Dex", "+1 End", "+1 End", "Gun Combat", "+1 Soc",
       "+1 Soc"}},
     {"Marine",
      {"Brawling", "Gambling", "+1 Str", "+1 Dex", "+1 End", "Blade Combat", "+1 Edu", "+1 Soc",
@@ -683,6 +683,16 @@ void CheckChoiceFamilies(const std::vector<SkillRow>& skills, SkillNames& names,
   }
 }
 
+// A weapon group's name as a table result would be awarded as a skill of that name, which no
+// rule reads; the group is reached through the Gun Combat choice.
+bool RefuseWeaponGroup(const std::string& where, const std::string& value, Violations& out) {
+  if (!IsWeaponGroup(value)) return false;
+  out.push_back(where + " " + Quoted(value) +
+                " is a weapon group, which a table would award as a skill of that name; name a "
+                "member skill or the 'Gun Combat' cascade");
+  return true;
+}
+
 void CheckSkillTable(const std::vector<KeyedRow>& rows, SkillNames& names, Violations& out) {
   CheckRolls("SkillTable", "Category", rows, RangesOf(kSkillTables, 1), out);
   CheckExactEntries("SkillTable", "Category", rows, kSkillTables, 1, out);
@@ -693,7 +703,7 @@ void CheckSkillTable(const std::vector<KeyedRow>& rows, SkillNames& names, Viola
         out.push_back("SkillTable: " + where + " " + Quoted(row.value) +
                       " is not a characteristic gain of the form '+1 Str'");
       }
-    } else {
+    } else if (!RefuseWeaponGroup("SkillTable: " + where, row.value, out)) {
       names.Require(row.value, "SkillTable " + where);
     }
   }
@@ -709,7 +719,7 @@ void CheckMos(const std::vector<KeyedRow>& rows, SkillNames& names, Violations& 
     } else if (ListHas(kCascades, row.value) && !ListHas(kMosCascadeSet, row.value)) {
       out.push_back(where + " " + Quoted(row.value) +
                     " is a cascade that training awards under its own name, without a choice");
-    } else {
+    } else if (!RefuseWeaponGroup(where, row.value, out)) {
       names.Require(row.value, "MOS " + row.key + " roll " + std::to_string(row.roll));
     }
   }

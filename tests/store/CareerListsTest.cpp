@@ -79,5 +79,50 @@ TEST(CareerLists, SkillNamesAreCutToTwentyFourCharactersWhenListed) {
               ElementsAre("Rifle-2", "Thirty Characters Long S-1", "Advanced Combat Rifle-1"));
 }
 
+TEST(CareerLists, NamesBeyondAsciiMatchIgnoringCaseAndAreCutBetweenCharacters) {
+  TestRecord t;
+  CharacterStore& store = t.record.store;
+  store.AddToList(kSkillsList, "École de Guerre");
+  store.AddToList(kSkillsList, "école de guerre");
+  store.AddToList(kSkillsList, "ÉCOLE DE GUERRE");
+  // 26 characters in 32 bytes; its first 24 bytes end inside the first "ö".
+  store.AddToList(kSkillsList, "Überlebenstraining Ödönöäü");
+  EXPECT_THAT(store.ReadAll(kSkillsList, 24),
+              ElementsAre("École de Guerre-3", "Überlebenstraining Ödönö-1"));
+  EXPECT_TRUE(store.Has(kSkillsList, "ÜBERLEBENSTRAINING ÖDÖNÖÄÜ"));
+}
+
+// A list write through a selection of another form raises the row it selects; a selection of
+// another table is a database error that adds nothing.
+TEST(CareerLists, AListWriteRaisesTheRowItsSelectionSelects) {
+  const char* selections[] = {"/* all */ select * from 'Skills'", "SELECT*FROM Skills",
+                              "select Level, Skill from Skills"};
+  for (const char* selection : selections) {
+    TestRecord t;
+    CharacterStore& store = t.record.store;
+    store.AddToList(kSkillsList, "Tactics");
+    store.AddToList(kSkillsList, "Rifle");
+    ListTable skills = kSkillsList;
+    skills.query = selection;
+    EXPECT_EQ(store.AddToList(skills, "rifle"), ListAdd::Raised) << selection;
+    EXPECT_THAT(store.ReadAll(kSkillsList), ElementsAre("Tactics-1", "Rifle-2")) << selection;
+    EXPECT_TRUE(t.messages.shown.empty()) << selection;
+  }
+  TestRecord t;
+  CharacterStore& store = t.record.store;
+  store.AddToList(kSkillsList, "Rifle");
+  store.AddToList(kDecorationsList, "MCUF");
+  ListTable skills = kSkillsList;
+  for (const char* selection : {"select * from 'Decorations'",
+                                "select Decoration AS Skill, Number AS Level from Decorations",
+                                "select * from Skills, Decorations"}) {
+    skills.query = selection;
+    EXPECT_EQ(store.AddToList(skills, "Rifle"), ListAdd::Failed) << selection;
+  }
+  EXPECT_EQ(t.messages.shown.size(), 3u);
+  EXPECT_THAT(store.ReadAll(kSkillsList), ElementsAre("Rifle-1"));
+  EXPECT_THAT(store.ReadAll(kDecorationsList), ElementsAre("MCUF-1"));
+}
+
 }  // namespace
 }  // namespace halvard::store

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "TestRecord.h"
 #include "store/CareerLists.h"
@@ -46,7 +48,7 @@ TEST(CharacterStore, BothQueryFormsReadAndWriteTheSameRow) {
   EXPECT_TRUE(t.messages.shown.empty());
 }
 
-TEST(CharacterStore, ResetEmptiesTheCharacterButKeepsThePensionFlagAndTheUsersChoices) {
+TEST(CharacterStore, ResetEmptiesTheCharacterPensionFlagIncludedAndKeepsTheUsersChoices) {
   TestRecord t;
   Record& r = t.record;
   for (const char* row : kIntRows) r.store.SaveInt(IntQuery(row), 7);
@@ -76,7 +78,8 @@ TEST(CharacterStore, ResetEmptiesTheCharacterButKeepsThePensionFlagAndTheUsersCh
 
   for (const char* row : kIntRows) EXPECT_EQ(r.store.GetInt(IntQuery(row)), 0) << row;
   for (const char* row : kBoolRows) EXPECT_FALSE(r.store.GetBool(BoolQuery(row))) << row;
-  EXPECT_TRUE(r.store.GetBool(BoolQuery("Pension")));
+  // A flag brought by an opened character file must not pass to the next character rolled.
+  EXPECT_FALSE(r.store.GetBool(BoolQuery("Pension")));
   EXPECT_EQ(r.store.GetString(StrQuery("Service")), "");
   EXPECT_EQ(r.store.GetString(StrQuery("Arm")), "");
   for (const ListTable& list : {kSkillsList, kDecorationsList, kSpecialAssignmentsList,
@@ -133,6 +136,76 @@ TEST(CharacterStore, AQueryThatFindsNoRowOrNoStoredValueIsADatabaseErrorNotAWrit
             0u);
   EXPECT_EQ(t.messages.shown[3].rfind("Database Error: 1\n\n", 0), 0u);
   for (const char* row : kIntRows) EXPECT_EQ(store.GetInt(IntQuery(row)), 0) << row;
+}
+
+// Every Characteristics row set to its own value, the values falling where the row ids rise
+// (so an order by value and an order by row id differ).
+std::map<std::string, int> DistinctValues(CharacterStore& store) {
+  std::map<std::string, int> values;
+  int value = 40;
+  for (const char* row : kIntRows) store.SaveInt(IntQuery(row), values[row] = --value);
+  return values;
+}
+
+std::map<std::string, int> ReadValues(CharacterStore& store) {
+  std::map<std::string, int> values;
+  for (const char* row : kIntRows) values[row] = store.GetInt(IntQuery(row));
+  return values;
+}
+
+TEST(CharacterStore, AWriteChangesExactlyTheRowItsQuerySelects) {
+  const char* queries[] = {
+      "/* c */ SELECT Value FROM Characteristics WHERE Attribute = 'Age'",
+      "-- the age\n  SELECT Value FROM Characteristics WHERE Attribute = 'Age'",
+      "SELECT*FROM Characteristics WHERE Attribute='Age'",
+      "SELECT Attribute, Value FROM Characteristics WHERE Attribute = 'Age'",
+      "WITH a(n) AS (SELECT 'Age') SELECT Value FROM Characteristics WHERE Attribute = "
+      "(SELECT n FROM a)",
+      "SELECT DISTINCT c.Value FROM \"Characteristics\" c WHERE c.Attribute = 'Age' /* FROM x */",
+      "select Value from Characteristics where Attribute in ('Strength', 'Age') order by 1",
+      "SELECT Value FROM Characteristics WHERE Attribute = 'from (' || 'x' OR Attribute = 'Age'",
+  };
+  for (const char* query : queries) {
+    TestRecord t;
+    CharacterStore& store = t.record.store;
+    std::map<std::string, int> expected = DistinctValues(store);
+    store.SaveInt(query, 77);
+    expected["Age"] = 77;
+    EXPECT_EQ(ReadValues(store), expected) << query;
+    EXPECT_THAT(t.messages.shown, ::testing::IsEmpty()) << query;
+  }
+  TestRecord t;
+  t.record.store.SaveStr("/* arm */ select * from Strings where Attribute='Arm'", "Cavalry");
+  EXPECT_EQ(t.record.store.GetString(StrQuery("Arm")), "Cavalry");
+  EXPECT_EQ(t.record.store.GetString(StrQuery("Service")), "");
+}
+
+TEST(CharacterStore, AQueryTheStoreCannotWriteThroughIsADatabaseErrorAndChangesNothing) {
+  const char* queries[] = {
+      // Two tables, a subquery or a WITH table in FROM: no single stored row to write.
+      "SELECT s.Value FROM Characteristics c, Characteristics s WHERE c.Attribute = 'Age' AND "
+      "s.Attribute = 'Education'",
+      "SELECT Value FROM (SELECT * FROM Characteristics) WHERE Attribute = 'Age'",
+      "WITH c AS (SELECT * FROM Characteristics) SELECT Value FROM c WHERE Attribute = 'Age'",
+      "SELECT Value FROM Characteristics WHERE Attribute = 'Age' UNION SELECT Value FROM "
+      "Characteristics WHERE Attribute = 'Education'",
+      // A Value that is not the stored Value column.
+      "SELECT Rank AS Value FROM (SELECT 5 AS Rank)",
+      "SELECT Attribute AS Value FROM Characteristics WHERE Attribute = 'Age'",
+      "SELECT Value AS Level FROM Characteristics WHERE Attribute = 'Age'",
+      // No SELECT at all.
+      "UPDATE Characteristics SET Value = 99",
+  };
+  for (const char* query : queries) {
+    TestRecord t;
+    CharacterStore& store = t.record.store;
+    const std::map<std::string, int> before = DistinctValues(store);
+    store.SaveInt(query, 77);
+    ASSERT_EQ(t.messages.shown.size(), 1u) << query;
+    EXPECT_EQ(t.messages.shown[0].rfind("Database Error: ", 0), 0u) << t.messages.shown[0];
+    EXPECT_EQ(t.messages.beeps, 1) << query;
+    EXPECT_EQ(ReadValues(store), before) << query;
+  }
 }
 
 // A store that is missing, is no database, or lacks a table or a row: every operation shows

@@ -39,7 +39,7 @@ fs::path BuiltResources() {
 
 TestRecord::TestRecord()
     : record((CopiedResources(folder.path()) / "chardata.rsd").string(),
-             (folder.path() / "staticdata.rsd").string(), messages, dice) {}
+             (folder.path() / "staticdata.rsd").string(), messages, dice, choices) {}
 
 void TestRecord::UseRules(const std::string& sql) {
   static int made = 0;
@@ -51,6 +51,32 @@ void TestRecord::UseRules(const std::string& sql) {
 
 void TestRecord::UseMissingRules() {
   record.staticdbFile = (folder.path() / "missing-rules.rsd").string();
+}
+
+std::string RecordedChoices::ChooseSkill(const std::string& caption,
+                                         const std::vector<std::string>& items) {
+  captions.push_back(caption);
+  menus.push_back(items);
+  if (!skillAnswers.empty()) {
+    std::string answer = skillAnswers.front();
+    skillAnswers.pop_front();
+    return answer;
+  }
+  return items.empty() ? std::string() : items.front();
+}
+
+store::Choices::WeaponAnswer RecordedChoices::ChooseWeapon(
+    const std::vector<std::string>& weapons,
+    const std::function<bool(const std::string&)>& raiseEnabled) {
+  std::vector<std::pair<std::string, bool>> menu;
+  for (const std::string& weapon : weapons) menu.emplace_back(weapon, raiseEnabled(weapon));
+  weaponMenus.push_back(menu);
+  if (!weaponAnswers.empty()) {
+    WeaponAnswer answer = weaponAnswers.front();
+    weaponAnswers.pop_front();
+    return answer;
+  }
+  return {weapons.empty() ? std::string() : weapons.front(), 0};
 }
 
 std::vector<std::string> LogLines(const store::Record& record) {

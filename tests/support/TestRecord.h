@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <deque>
+#include <functional>
+
+#include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
 #include "store/Record.h"
@@ -18,6 +22,23 @@ class RecordedMessages final : public store::Messages {
 
   int beeps = 0;
   std::vector<std::string> shown;
+};
+
+// Choices kept for the test to look at: every caption and menu offered, and for the weapon
+// choice whether option 1 was enabled for each weapon. Queued answers are given in turn; with
+// none queued "Select" takes the first item, as the dialogs preselect it.
+class RecordedChoices final : public store::Choices {
+ public:
+  std::string ChooseSkill(const std::string& caption,
+                          const std::vector<std::string>& items) override;
+  WeaponAnswer ChooseWeapon(const std::vector<std::string>& weapons,
+                            const std::function<bool(const std::string&)>& raiseEnabled) override;
+
+  std::deque<std::string> skillAnswers;
+  std::deque<WeaponAnswer> weaponAnswers;
+  std::vector<std::string> captions;
+  std::vector<std::vector<std::string>> menus;
+  std::vector<std::vector<std::pair<std::string, bool>>> weaponMenus;
 };
 
 // A temporary folder removed at the end of the test.
@@ -36,8 +57,8 @@ class TempFolder {
 // The built resources folder.
 std::filesystem::path BuiltResources();
 
-// A record on private copies of the built store and rules database, with scripted dice and
-// recorded messages.
+// A record on private copies of the built store and rules database, with scripted dice,
+// recorded messages and recorded choices.
 class TestRecord {
  public:
   TestRecord();
@@ -54,6 +75,7 @@ class TestRecord {
   TempFolder folder;
   RecordedMessages messages;
   store::ScriptedDice dice;
+  RecordedChoices choices;
   store::Record record;
 };
 

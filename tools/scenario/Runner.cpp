@@ -101,11 +101,21 @@ void Runner::Pick(const std::vector<std::string>& tokens) {
     if (index < 0 || static_cast<std::size_t>(index) >= controller_.panel().Count(control)) {
       throw ScriptError(control + " has no option " + tokens[2]);
     }
+    NotShown(control);
     if (!controller_.ChooseOption(control, index)) {
       throw ScriptError(control + "[" + tokens[2] + "] is disabled");
     }
   } else {
     throw ScriptError("no option group '" + control + "'");
+  }
+}
+
+void Runner::NotShown(const std::string& control) const {
+  const store::PagePanel& panel = controller_.panel();
+  const int page = panel.PageOf(control);
+  if (page != panel.page || (page == store::kServicePage && !panel.servicePageVisible)) {
+    throw ScriptError(control + " is on the " + std::string(store::kPageNames[page]) +
+                      " page, which is not shown");
   }
 }
 
@@ -121,6 +131,7 @@ void Runner::Check(const std::vector<std::string>& tokens) {
   }();
   if (!isBox) throw ScriptError("no check box '" + name + "'");
   if (tokens[2] != "on" && tokens[2] != "off") throw ScriptError("a check box is 'on' or 'off'");
+  NotShown(name);
   if (!controller_.CheckBox_Change(name, tokens[2] == "on")) {
     throw ScriptError(name + " is disabled");
   }
@@ -137,6 +148,7 @@ void Runner::Click(const std::string& control) {
     if (named.name == control) isButton = named.kind == store::ControlKind::kButton;
   }
   if (!isButton) throw ScriptError("no button '" + control + "'");
+  NotShown(control);
   if (!controller_.Continue(control)) throw ScriptError(control + " is disabled");
 }
 

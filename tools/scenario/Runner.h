@@ -35,6 +35,8 @@ class Runner {
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
   void Check(const std::vector<std::string>& tokens);
+  // A script error when the control's page is not the one shown.
+  void NotShown(const std::string& control) const;
 
   std::ostream& out_;
   PrintedMessages messages_;

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "store/Text.h"
+
+namespace halvard::store {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Text, NamesCompareIgnoringTheCaseOfEveryLetter) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"Rifle", "rIFLE", true},         {"École", "école", true},
+      {"ÉCOLE", "école", true},         {"Straße", "STRASSE", true},
+      {"Ζ-Σ Drill", "ζ-σ drill", true}, {"Rifle", "Rifles", false},
+      {"École", "Ecole", false},        {"", "", true},
+      {"Rifle", "Rif\xff", false},  // ill-formed UTF-8 is compared as it is
+  };
+  for (const auto& [a, b, same] : cases) {
+    EXPECT_EQ(SameText(a, b), same) << a << " / " << b;
+    EXPECT_EQ(CompareText(a, b) == 0, same) << a << " / " << b;
+    EXPECT_EQ(CompareText(b, a) == 0, same) << a << " / " << b;
+  }
+}
+
+TEST(Text, NamesSortAscendingIgnoringCase) {
+  std::vector<std::string> names = {"Vehicle",   "VRF Gauss Gun", "vacc suit", "Éclair",
+                                    "Vacc Suit", "ecology",       "Zulu"};
+  SortNames(names);
+  // Names equal but for case keep their order; "É" folds to "é", which comes after "z".
+  EXPECT_THAT(names, ElementsAre("ecology", "vacc suit", "Vacc Suit", "Vehicle", "VRF Gauss Gun",
+                                 "Zulu", "Éclair"));
+  EXPECT_LT(CompareText("Vacc Suit", "VRF Gauss Gun"), 0);
+  EXPECT_GT(CompareText("vrf gauss gun", "VEHICLE"), 0);
+}
+
+TEST(Text, FirstCharsCountsCharactersNotBytes) {
+  const std::tuple<const char*, std::size_t, const char*> cases[] = {
+      {"Advanced Combat Rifle, Long Pattern", 24, "Advanced Combat Rifle, L"},
+      {"Rifle", 24, "Rifle"},
+      {"ÉÉÉÉ", 2, "ÉÉ"},
+      {"a€𝄞b", 3, "a€𝄞"},  // three- and four-byte characters
+      {"Ödön", 0, ""},
+  };
+  for (const auto& [text, count, first] : cases) EXPECT_EQ(FirstChars(text, count), first) << text;
+}
+
+}  // namespace
+}  // namespace halvard::store
