@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libsqlitecpp-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libxml2-dev libxslt1-dev libxml2-utils libicu-dev
+  libxml2-dev libxslt1-dev libxml2-utils libicu-dev libcairo2-dev
   qt6-base-dev
   fontconfig fonts-dejavu-core fonts-urw-base35 poppler-utils
   clang libclang-rt-14-dev

@@ -187,11 +187,12 @@ void App::FileSaveMenuItem_Action() {
 }
 
 void App::FilePageSetupMenuItem_Action() {
-  NotAvailable(QStringLiteral("Page setup"));
+  print_.PageSetup(&session_.window());
 }
 
 void App::FilePrintMenuItem_Action() {
-  NotAvailable(QStringLiteral("Printing"));
+  session_.window().Act(
+      [this] { print_.Print(&session_.window(), session_.record(), ui::LocaleShortDate()); });
 }
 
 void App::OpenDocument(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ui/AboutBox.h"
+#include "ui/PrintCommands.h"
 #include "ui/Session.h"
 #include "ui/SkillBrowser.h"
 
@@ -14,8 +15,9 @@ class QMenuBar;
 namespace halvard::app {
 
 // The application's menus and their commands over one session: the menu bar "MenuBar1" on the
-// main window, the log and skill browser switches, the About box, the character file commands
-// and printing, and the Edit items acting on the focused text field.
+// main window, the log and skill browser switches, the About box, the character file commands,
+// the page setup and printing (the page setup kept while the program runs), and the Edit items
+// acting on the focused text field.
 class App final : public QObject {
   Q_OBJECT
 
@@ -46,6 +48,7 @@ class App final : public QObject {
   ui::Session& session_;
   int majorVersion_;
   int minorVersion_;
+  ui::PrintCommands print_;
   QMenuBar* menuBar_ = nullptr;
   QPointer<ui::AboutBox> about_;
   QPointer<ui::SkillBrowser> browser_;

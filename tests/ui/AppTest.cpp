@@ -155,12 +155,19 @@ TEST_F(Menus, EditItemsActOnTheFocusedField) {
 }
 
 TEST_F(Menus, FileCommandsAnswerBeforeAnyCharacter) {
-  for (const char* name :
-       {"FileOpenMenuItem", "FileSaveMenuItem", "FilePageSetupMenuItem", "FilePrintMenuItem"}) {
+  for (const char* name : {"FileOpenMenuItem", "FileSaveMenuItem"}) {
     messages.clear();
     app->Item(name)->trigger();
     EXPECT_EQ(messages.size(), 1u) << name;
   }
+  messages.clear();
+  // Without a printer of the desktop's own there may be no page setup to show; either way the
+  // command returns quietly.
+  app->Item("FilePageSetupMenuItem")->trigger();
+  app->Item("FilePrintMenuItem")->trigger();
+  ASSERT_FALSE(dialogs.empty());
+  EXPECT_EQ(dialogs.back(), "QPrintDialog");
+  EXPECT_TRUE(messages.empty()) << "a cancelled print says nothing";
 }
 
 }  // namespace

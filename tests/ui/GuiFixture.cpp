@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -54,6 +55,10 @@ void GuiTest::AnswerDialogs() {
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     messages.push_back(box->text().toStdString());
     box->accept();
+  } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+    // Any other dialog (page setup, print, file) is cancelled.
+    dialogs.push_back(other->metaObject()->className());
+    other->reject();
   }
   answering_ = false;
 }

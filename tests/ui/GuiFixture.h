@@ -55,6 +55,8 @@ class GuiTest : public ::testing::Test {
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;
+  // The class names of the other dialogs opened (and cancelled).
+  std::vector<std::string> dialogs;
 
   TempFolder folder;
   store::ScriptedDice dice;

@@ -126,6 +126,8 @@ TEST_F(Window, AnArmIsRecordedAndTrainingFollows) {
 }
 
 TEST_F(Window, CheckBoxesAndHeaderChoicesReachTheRecord) {
+  record().panel.page = store::kGAPage;
+  window().Render();
   Click("GAEduCheckBox");
   EXPECT_TRUE(record().panel.Item("GAEduCheckBox").selected);
   Click("GAOffCheckBox");

@@ -1,9 +1,12 @@
 #include "Runner.h"
 
 #include <charconv>
+#include <ctime>
 
 #include "Dump.h"
 #include "Script.h"
+#include "print/PdfForm.h"
+#include "print/PersonnelForm.h"
 
 namespace halvard::scenario {
 
@@ -22,6 +25,16 @@ void NeedArguments(const std::vector<std::string>& tokens, std::size_t count) {
   if (tokens.size() != count + 1) {
     throw ScriptError("'" + tokens[0] + "' takes " + std::to_string(count) + " argument(s)");
   }
+}
+
+// Today's date as the C locale's short date text (MM/DD/YY).
+std::string TodayShortDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%x", &local);
+  return text;
 }
 
 }  // namespace
@@ -78,10 +91,28 @@ void Runner::Run(const std::vector<std::string>& tokens) {
     const int option = Number(tokens[2]);
     if (option != 0 && option != 1) throw ScriptError("WeaponRadioButton has options 0 and 1");
     choices_.QueueWeapon(tokens[1], option);
-  } else if (command == "menu" || command == "open") {
+  } else if (command == "menu") {
+    Menu(tokens);
+  } else if (command == "open") {
     throw ScriptError("'" + command + "' is not available yet");
   } else {
     throw ScriptError("unknown command '" + command + "'");
+  }
+}
+
+void Runner::Menu(const std::vector<std::string>& tokens) {
+  if (tokens.size() < 2 || tokens.size() > 3) {
+    throw ScriptError("'menu' takes a menu item and an optional path");
+  }
+  const std::string& item = tokens[1];
+  if (item == "FilePrintMenuItem") {
+    // The path answers the print dialog with a PDF file; no path cancels it.
+    if (tokens.size() < 3) return;
+    const auto form = print::LayOutForm(print::ReadFormValues(record_, TodayShortDate()));
+    const auto written = print::WriteFormPdf(form, tokens[2]);
+    if (!written.ok()) throw ScriptError("printing failed: " + written.error());
+  } else {
+    throw ScriptError("'" + item + "' is not available yet");
   }
 }
 

@@ -32,6 +32,7 @@ class Runner {
   void Run(const std::vector<std::string>& tokens);
 
  private:
+  void Menu(const std::vector<std::string>& tokens);
   void Pick(const std::vector<std::string>& tokens);
   void Click(const std::string& control);
   void Check(const std::vector<std::string>& tokens);

@@ -1,0 +1,125 @@
+#include "PrintCommands.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include "QtFormSurface.h"
+
+namespace halvard::ui {
+
+namespace {
+
+struct UnitName {
+  QPageSize::Unit unit;
+  const char* name;
+};
+
+constexpr UnitName kUnits[] = {
+    {QPageSize::Millimeter, "mm"}, {QPageSize::Point, "pt"}, {QPageSize::Inch, "in"},
+    {QPageSize::Pica, "pc"},       {QPageSize::Didot, "dd"}, {QPageSize::Cicero, "cc"},
+};
+
+QString Number(double value) {
+  return QString::number(value, 'g', 10);
+}
+
+}  // namespace
+
+QString PageSetupText(const QPageLayout& layout) {
+  const QPageSize& page = layout.pageSize();
+  const QSizeF size = page.definitionSize();
+  QString unit = "pt";
+  for (const UnitName& u : kUnits) {
+    if (u.unit == page.definitionUnits()) unit = u.name;
+  }
+  const QMarginsF m = layout.marginsPoints();
+  return QString("size=%1x%2%3;orientation=%4;margins=%5,%6,%7,%8")
+      .arg(Number(size.width()), Number(size.height()), unit,
+           layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait",
+           Number(m.left()), Number(m.top()), Number(m.right()), Number(m.bottom()));
+}
+
+std::optional<QPageLayout> PageLayoutFromText(const QString& text) {
+  std::optional<QPageSize> page;
+  std::optional<QPageLayout::Orientation> orientation;
+  std::optional<QMarginsF> margins;
+  for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
+    const QString key = item.section('=', 0, 0).trimmed();
+    const QString value = item.section('=', 1).trimmed();
+    if (key == "size") {
+      for (const UnitName& u : kUnits) {
+        if (!value.endsWith(u.name)) continue;
+        const QStringList wh = value.chopped(2).split('x');
+        bool okWidth = false;
+        bool okHeight = false;
+        const double w = wh.size() == 2 ? wh[0].toDouble(&okWidth) : 0;
+        const double h = wh.size() == 2 ? wh[1].toDouble(&okHeight) : 0;
+        if (okWidth && okHeight && w > 0 && h > 0) {
+          // A size that is a standard paper's becomes that paper again.
+          page = QPageSize(QSizeF(w, h), u.unit, QString(), QPageSize::FuzzyMatch);
+        }
+      }
+    } else if (key == "orientation") {
+      if (value == "portrait") orientation = QPageLayout::Portrait;
+      if (value == "landscape") orientation = QPageLayout::Landscape;
+    } else if (key == "margins") {
+      const QStringList parts = value.split(',');
+      double ltrb[4] = {};
+      bool ok = parts.size() == 4;
+      for (int i = 0; ok && i < 4; ++i) {
+        ltrb[i] = parts[i].toDouble(&ok);
+        ok = ok && ltrb[i] >= 0;
+      }
+      if (ok) margins = QMarginsF(ltrb[0], ltrb[1], ltrb[2], ltrb[3]);
+    }
+  }
+  if (!page || !page->isValid() || !orientation || !margins) return std::nullopt;
+  return QPageLayout(*page, *orientation, *margins, QPageLayout::Point);
+}
+
+std::string LocaleShortDate() {
+  return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+bool PrintForm(QPrinter& printer, const std::vector<print::FormElement>& form) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QtFormSurface surface(painter);
+  print::DrawForm(form, surface);
+  return painter.end();
+}
+
+bool PrintCommands::PageSetup(QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (const auto layout = PageLayoutFromText(PrintSettings)) printer.setPageLayout(*layout);
+  QPageSetupDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PrintSetup = printer.pageLayout();
+  PrintSettings = PageSetupText(*PrintSetup);
+  return true;
+}
+
+PrintOutcome PrintCommands::Print(QWidget* parent, store::Record& record,
+                                  const std::string& today) {
+  QPrinter printer(QPrinter::HighResolution);
+  if (PrintSetup) printer.setPageLayout(*PrintSetup);
+  // The job's name; printing to a file offers it as the file's name.
+  printer.setDocName("VAS Form 2-Halvard");
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
+  if (!PrintForm(printer, print::LayOutForm(print::ReadFormValues(record, today)))) {
+    record.messages.Beep();
+    record.messages.Show("The form could not be printed.");
+    return PrintOutcome::Failed;
+  }
+  return PrintOutcome::Printed;
+}
+
+}  // namespace halvard::ui
