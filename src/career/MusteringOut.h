@@ -28,11 +28,23 @@ std::vector<int> GetCashSet(store::Record& record, std::string_view service);
 // The benefit of every Material row of the service, in ascending roll order.
 std::vector<std::string> GetMaterialSet(store::Record& record, std::string_view service);
 
-// The Muster page's entry action: retirement pay, the numbers of benefit rolls, the benefit
-// columns, the Colonel check box.
+// The Muster page's entry action: the cash table offered again; a retired character's annual
+// retirement pay (4000 after term 5 up to 10000 after term 8) stored and logged; the Colonel box
+// offered to officers of rank 6 or more (and cleared for anyone else); the benefit columns of
+// the header's service; TotalRolls (the terms, +1 for officer ranks 1 to 3, +2 from rank 4) and
+// CashRolls (at most 3) set and shown.
 void PrepareMusterPage(store::Record& record);
 
-// The Muster page's Continue: one mustering-out roll on the selected table.
+// The Muster page's Continue: one roll on the selected table. A cash roll adds to Cash and
+// spends a cash roll; once the cash rolls are spent the cash table is withdrawn and every roll
+// left is taken at once as a material benefit. When no roll is left the Final page follows.
 void MusterButton_Action(store::Record& record);
+
+// One material benefit roll (+1 while the Colonel box is offered and ticked): a characteristic
+// gain ("+2 Int" two points; a social gain recomputes the noble title), a blade or gun of the
+// character's choice (a gun only among the groups he is trained in, else "No gun benefit
+// without a gun skill"), or a benefit kept under its name and logged "Benefit: " + name. A roll
+// that finds no row gives nothing. Spends one roll; CashRolls never exceeds TotalRolls.
+void DoMaterialBenefit(store::Record& record);
 
 }  // namespace halvard::career

@@ -1,9 +1,99 @@
 #include "Reenlistment.h"
 
+#include <string>
+
+#include "StoreValues.h"
+#include "store/CareerLists.h"
+#include "store/Dice.h"
+#include "store/Text.h"
+
 namespace halvard::career {
 
-void PrepareReenlistPage(store::Record&) {}
+namespace {
 
-void ReenlistButton_Action(store::Record&) {}
+using store::SameText;
+
+constexpr const char* kReenlistGroup = "ReenlistRadioButton";
+constexpr const char* kServeBox = "ReenlistCheckBox";
+
+void StartNextTerm(store::Record& record, int term) {
+  record.SetTerm(term + 1, 1);
+  if (store::GetXTSet(record).size() >= 2) {
+    store::ShowPage(record, store::kArmPage);
+  } else if (record.work.Aide && record.work.GAssignment.empty()) {
+    // An aide whose post ended the last term chooses this term's first assignment.
+    store::ShowPage(record, store::kAidePage);
+  } else if (GetCharacteristic(record, "Education") >= 8 || GetFlag(record, "Officer")) {
+    store::ShowPage(record, store::kGAPage);
+  } else {
+    store::ShowPage(record, store::kAssignmentPage);
+  }
+}
+
+void Leave(store::Record& record, int term, const char* musterLine, const char* retireLine) {
+  if (term < 5) {
+    record.log.AddToLog(musterLine);
+  } else {
+    SetFlag(record, "Retired", true);
+    record.log.AddToLog(retireLine);
+  }
+  store::ShowPage(record, store::kMusterPage);
+}
+
+}  // namespace
+
+void PrepareReenlistPage(store::Record& record) {
+  store::PagePanel& panel = record.panel;
+  bool artilleryOrCavalry = false;
+  for (const std::string& arm : store::GetXTSet(record)) {
+    artilleryOrCavalry = artilleryOrCavalry || SameText(arm, "Artillery") || SameText(arm, "Cavalry");
+  }
+  panel.Item(kServeBox).enabled =
+      artilleryOrCavalry && SameText(GetText(record, "Service"), "Marines");
+
+  const int term = GetCharacteristic(record, "Term");
+  if (term == 8) {
+    record.log.AddToLog("Retired due to age");
+    SetFlag(record, "Retired", true);
+    store::ShowPage(record, store::kMusterPage);
+    return;
+  }
+  store::Control& reenlist = panel.Option(kReenlistGroup, 0);
+  if (term == 7) {
+    reenlist.enabled = false;
+    reenlist.selected = false;
+  } else {
+    reenlist.enabled = true;
+    panel.Option(kReenlistGroup, 1).text = term < 5 ? "Muster Out" : "Retire";
+  }
+  // A choice withdrawn here is made again before Continue.
+  panel.Item("ReenlistButton").enabled = panel.Selected(kReenlistGroup) >= 0;
+}
+
+void ReenlistButton_Action(store::Record& record) {
+  store::PagePanel& panel = record.panel;
+  const int term = GetCharacteristic(record, "Term");
+  if (panel.Selected(kReenlistGroup) != 0) {
+    if (store::Roll2Dice(record.dice) == 12) {
+      record.log.AddToLog(term < 5 ? "Mustering out denied" : "Retirement denied");
+      StartNextTerm(record, term);
+      return;
+    }
+    Leave(record, term, "Mustering out of service", "Retiring from service");
+    return;
+  }
+  const std::string service = GetText(record, "Service");
+  // The box's +1 replaces the Army's +2, never adds to it.
+  const int dm = panel.Item(kServeBox).selected                                  ? 1
+                 : SameText(service, "Army") && !GetFlag(record, "Officer") ? 2
+                                                                                 : 0;
+  const int target = SameText(service, "Marines") ? 6 : 7;
+  if (store::Roll2Dice(record.dice) + dm < target) {
+    Leave(record, term, "Forced to muster out", "Forced to retire");
+    return;
+  }
+  record.log.AddToLog("Reenlistment successful");
+  StartNextTerm(record, term);
+}
 
 }  // namespace halvard::career

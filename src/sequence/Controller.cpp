@@ -21,6 +21,7 @@ void Controller::ResetData() {
 
 void Controller::UPPButton_Action() {
   ResetData();
+  const auto oneConnection = record_.store.OneConnection();
   store::RollCharacteristics(record_);
   ShowPage(store::kServicePage);
   record_.panel.servicePageVisible = true;
@@ -57,7 +58,17 @@ void Controller::RunPages() {
   }
 }
 
+void Controller::RunStep(void (*step)(store::Record&)) {
+  {
+    const auto oneConnection = record_.store.OneConnection();
+    step(record_);
+  }
+  RunPages();
+}
+
 void Controller::EntryAction(int page) {
+  // Each step does its work on one connection to the store.
+  const auto oneConnection = record_.store.OneConnection();
   switch (page) {
     case store::kArmPage:
       career::PrepareArmPage(record_);
@@ -130,60 +141,49 @@ bool Controller::Continue(std::string_view button) {
 }
 
 void Controller::ServiceButton_Action() {
-  career::ServiceButton_Action(record_);
-  RunPages();
+  RunStep(career::ServiceButton_Action);
 }
 
 void Controller::MAButton_Action() {
-  career::MAButton_Action(record_);
-  RunPages();
+  RunStep(career::MAButton_Action);
 }
 
 void Controller::NAButton_Action() {
-  career::NAButton_Action(record_);
-  RunPages();
+  RunStep(career::NAButton_Action);
 }
 
 void Controller::ArmButton_Action() {
-  career::ArmButton_Action(record_);
-  RunPages();
+  RunStep(career::ArmButton_Action);
 }
 
 void Controller::GAButton_Action() {
-  career::GAButton_Action(record_);
-  RunPages();
+  RunStep(career::GAButton_Action);
 }
 
 void Controller::HonorsButton_Action() {
-  career::HonorsButton_Action(record_);
-  RunPages();
+  RunStep(career::HonorsButton_Action);
 }
 
 void Controller::XTButton_Action() {
   // Without a chosen arm there is nothing to cross-train in.
   if (record_.panel.Selected("XTRadioButton") < 0) return;
-  career::XTButton_Action(record_);
-  RunPages();
+  RunStep(career::XTButton_Action);
 }
 
 void Controller::ReenlistButton_Action() {
-  career::ReenlistButton_Action(record_);
-  RunPages();
+  RunStep(career::ReenlistButton_Action);
 }
 
 void Controller::AideButton_Action() {
-  career::AideButton_Action(record_);
-  RunPages();
+  RunStep(career::AideButton_Action);
 }
 
 void Controller::SkillButton_Action() {
-  career::SkillButton_Action(record_);
-  RunPages();
+  RunStep(career::SkillButton_Action);
 }
 
 void Controller::MusterButton_Action() {
-  career::MusterButton_Action(record_);
-  RunPages();
+  RunStep(career::MusterButton_Action);
 }
 
 }  // namespace halvard::sequence

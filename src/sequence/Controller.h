@@ -70,6 +70,8 @@ class Controller {
   void MusterButton_Action();
 
  private:
+  // Runs a Continue's step on one connection to the store, then the pages it asked for.
+  void RunStep(void (*step)(store::Record&));
   // Shows every asked page in turn, running its entry action.
   void RunPages();
   void EntryAction(int page);

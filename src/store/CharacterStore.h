@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,15 @@ class CharacterStore {
 
   // The location of the store file.
   const std::string& Path() const { return file_.Path(); }
+
+  // One connection for every operation while the session lives (DatabaseFile::Session): a step
+  // that reads and writes many rows opens one at its start.
+  DatabaseFile::Session OneConnection() const { return DatabaseFile::Session(file_); }
+
+  // Runs every operation on the one connection given (see DatabaseFile::KeepConnection).
+  void KeepConnection(std::shared_ptr<SQLite::Database> connection) {
+    file_.KeepConnection(std::move(connection));
+  }
 
   // Scalar accessors. The query is the SELECT that yields the row's Value column, in either of
   // the forms "SELECT Value FROM Characteristics WHERE Attribute = 'Age'" and

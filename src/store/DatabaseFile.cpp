@@ -13,6 +13,20 @@ std::string DatabaseErrorText(int code, std::string_view message) {
 DatabaseFile::DatabaseFile(std::string path, Messages& messages, Mode mode)
     : path_(std::move(path)), messages_(&messages), mode_(mode) {}
 
+DatabaseFile::Session::Session(const DatabaseFile& file) : file_(&file) {
+  if (file.kept_ || file.session_) return;
+  try {
+    file.session_ = std::make_unique<SQLite::Database>(file.Open());
+    owner_ = true;
+  } catch (const SQLite::Exception&) {
+    // Each operation opens the file itself and reports the failure.
+  }
+}
+
+DatabaseFile::Session::~Session() {
+  if (owner_) file_->session_.reset();
+}
+
 SQLite::Exception DatabaseFile::NoRow(std::string_view query) {
   return SQLite::Exception("no row answers the query: " + std::string(query), SQLITE_NOTFOUND);
 }

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,35 @@ class DatabaseFile {
 
   const std::string& Path() const { return path_; }
 
+  // Keeps one connection to the file from construction to destruction: every operation on the
+  // file in between runs on it, so a step that reads and writes many rows does its work on one
+  // connection. Sessions nest; the outermost one lets the connection go. When the file cannot
+  // be opened the session holds nothing and each operation opens (and reports) as usual.
+  class Session {
+   public:
+    explicit Session(const DatabaseFile& file);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+   private:
+    const DatabaseFile* file_;
+    bool owner_ = false;
+  };
+
+  // From now on every operation runs on this one connection instead of opening the file: a
+  // store kept in memory, which the benchmarks set beside the file store.
+  void KeepConnection(std::shared_ptr<SQLite::Database> connection) {
+    kept_ = std::move(connection);
+  }
+
   template <class Work>
   bool Run(Work&& work) const {
     try {
+      if (kept_ || session_) {
+        work(kept_ ? *kept_ : *session_);
+        return true;
+      }
       SQLite::Database db = Open();
       work(db);
       return true;
@@ -47,6 +74,8 @@ class DatabaseFile {
   std::string path_;
   Messages* messages_;
   Mode mode_;
+  std::shared_ptr<SQLite::Database> kept_;
+  mutable std::unique_ptr<SQLite::Database> session_;
 };
 
 }  // namespace halvard::store

@@ -98,7 +98,7 @@ class PagePanel {
   bool HasGroup(std::string_view group) const;
   bool HasItem(std::string_view name) const;
 
-  // What the reset does to the panel: the GA, ROTC and reenlistment check boxes cleared; the
+  // What the reset does to the panel: the GA, ROTC, reenlistment and Colonel check boxes cleared; the
   // enlistment and college choices with their rule texts and the ROTC boxes enabled; page 0;
   // the service page hidden.
   void ResetForNewCharacter();

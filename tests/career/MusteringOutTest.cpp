@@ -6,6 +6,7 @@
 
 #include "TestRecord.h"
 #include "career/MusteringOut.h"
+#include "store/CareerLists.h"
 
 namespace halvard::career {
 namespace {
@@ -117,6 +118,139 @@ TEST_F(MusteringOut, MissingRulesDatabaseShowsTheErrorOncePerCallAndGivesNothing
   EXPECT_THAT(t.messages.shown, ElementsAre(error, error, error, error));
   EXPECT_EQ(t.messages.beeps, 4);
   EXPECT_THAT(LogLines(t.record), IsEmpty());
+}
+
+// The Muster page and its rolls, on the built rules data. Army material: 1 Low Passage,
+// 2 +1 Int, 3 +2 Edu, 4 Gun, 5 Vorlans' Aid, 6 High Passage, 7 +1 Soc; Marines 7 +2 Social.
+// Army cash: 1000, 5000, 5000, 10000, 10000, 20000, 30000.
+class MusterPage : public ::testing::Test {
+ protected:
+  void Leaving(const char* service, int term, bool officer, int rank, bool retired = false) {
+    store::Record& r = t.record;
+    r.header.ServiceText = service;
+    r.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
+    r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'", term);
+    r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
+    r.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
+    r.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Retired'", retired);
+    PrepareMusterPage(r);
+  }
+  // One press of Continue on the table (0 material, 1 cash).
+  void Press(int table, std::vector<int> dice) {
+    t.record.panel.Select("MusterRadioButton", table);
+    t.dice.Queue(dice);
+    MusterButton_Action(t.record);
+    EXPECT_EQ(t.dice.Queued(), 0u);
+  }
+  int Stored(const char* attribute) {
+    return t.record.store.GetInt(
+        std::string("SELECT Value FROM Characteristics WHERE Attribute = '") + attribute + "'");
+  }
+  TestRecord t;
+};
+
+TEST_F(MusterPage, CountsRollsByTermAndRank) {
+  struct Case {
+    int term;
+    bool officer;
+    int rank;
+    int total;
+    int cash;
+  };
+  for (const Case& c : {Case{1, false, 3, 1, 1}, Case{3, false, 6, 3, 3}, Case{5, false, 9, 5, 3},
+                        Case{2, true, 3, 3, 3}, Case{2, true, 4, 4, 3}, Case{8, true, 10, 10, 3}}) {
+    SCOPED_TRACE(std::to_string(c.term) + (c.officer ? " officer " : " enlisted ") +
+                 std::to_string(c.rank));
+    Leaving("Army", c.term, c.officer, c.rank);
+    EXPECT_EQ(t.record.panel.TotalRolls, c.total);
+    EXPECT_EQ(t.record.panel.CashRolls, c.cash);
+    EXPECT_EQ(t.record.panel.Item("MusterTotalStaticText").text, std::to_string(c.total));
+    EXPECT_EQ(t.record.panel.Item("MusterCashStaticText").text, std::to_string(c.cash));
+  }
+  EXPECT_EQ(t.record.panel.Item("MusterMStaticText").text,
+            "\nLow Passage\n+1 Int\n+2 Edu\nGun\nVorlans' Aid\nHigh Passage\n+1 Soc");
+  EXPECT_EQ(t.record.panel.Item("MusterCStaticText").text,
+            "\n1000\n5000\n5000\n10000\n10000\n20000\n30000");
+}
+
+TEST_F(MusterPage, GrantsRetirementPayByTerm) {
+  Leaving("Army", 6, false, 5, true);
+  EXPECT_EQ(Stored("Pension"), 6000);
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Annual retirement pay is CR6000"));
+  t.record.log.Clear();
+  Leaving("Army", 4, false, 5, false);
+  EXPECT_THAT(LogLines(t.record), IsEmpty());
+}
+
+// Five rolls: three cash rolls spend the cash table, and the last two rolls are taken as
+// material benefits at once; then the Final page.
+TEST_F(MusterPage, TakesTheRollsLeftAfterTheLastCashRollAtOnce) {
+  Leaving("Army", 5, false, 5);
+  Press(1, {6});
+  Press(1, {1});
+  EXPECT_EQ(t.record.panel.TotalRolls, 3);
+  EXPECT_EQ(t.record.panel.CashRolls, 1);
+  EXPECT_FALSE(t.record.panel.requestedPage);
+  Press(1, {4, 1, 6});
+  EXPECT_THAT(LogLines(t.record),
+              ElementsAre("Cash benefit: CR20000", "Cash benefit: CR1000", "Cash benefit: CR10000",
+                          "Benefit: Low Passage", "Benefit: High Passage"));
+  EXPECT_EQ(Stored("Cash"), 31000);
+  EXPECT_EQ(t.record.panel.TotalRolls, 0);
+  EXPECT_FALSE(t.record.panel.Option("MusterRadioButton", 1).enabled);
+  EXPECT_EQ(t.record.panel.Item("MusterTotalStaticText").text, "0");
+  EXPECT_EQ(t.record.panel.requestedPage, store::kFinalPage);
+}
+
+TEST_F(MusterPage, MaterialRollsLowerTheCashRollsWithTheRolls) {
+  Leaving("Army", 3, false, 3);
+  Press(0, {1});
+  EXPECT_EQ(t.record.panel.TotalRolls, 2);
+  EXPECT_EQ(t.record.panel.CashRolls, 2);
+  EXPECT_TRUE(t.record.panel.Option("MusterRadioButton", 1).enabled);
+}
+
+TEST_F(MusterPage, ASecondAidSocietyBenefitIsHeldOnce) {
+  Leaving("Army", 3, false, 3);
+  Press(0, {5});
+  Press(0, {5});
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Benefit: Vorlans' Aid", "Vorlans' Aid already earned",
+                                              "Benefit: Vorlans' Aid"));
+  EXPECT_THAT(store::GetBenefits(t.record), ElementsAre("Vorlans' Aid-1"));
+}
+
+TEST_F(MusterPage, AGunNeedsAGunSkill) {
+  Leaving("Army", 2, false, 3);
+  Press(0, {4});
+  EXPECT_THAT(LogLines(t.record), ElementsAre("No gun benefit without a gun skill"));
+  EXPECT_EQ(t.record.panel.TotalRolls, 1);
+}
+
+TEST_F(MusterPage, CharacteristicGainsRaiseByTheirPoints) {
+  Leaving("Army", 3, false, 3);
+  Press(0, {3});
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Edu +1", "Edu +1"));
+  EXPECT_EQ(Stored("Education"), 2);
+}
+
+// Only an officer of colonel's rank may use the box; he rolls 2 to 7, and the Marines' 7,
+// "+2 Social", raises Social Standing twice and gives the noble title of the new standing.
+TEST_F(MusterPage, TheColonelBoxServesColonelsOnly) {
+  t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Social'", 10);
+  Leaving("Marines", 3, true, 6);
+  ASSERT_TRUE(t.record.panel.Item("MusterCheckbox").enabled);
+  t.record.panel.Item("MusterCheckbox").selected = true;
+  Press(0, {6});
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Soc +1", "Soc +1", "Noble Title=Baronet"));
+  EXPECT_EQ(t.record.header.NobilityText, "Baronet");
+
+  // The next character, a captain: the box is withdrawn and its tick gone.
+  t.record.log.Clear();
+  Leaving("Marines", 3, true, 3);
+  EXPECT_FALSE(t.record.panel.Item("MusterCheckbox").enabled);
+  EXPECT_FALSE(t.record.panel.Item("MusterCheckbox").selected);
+  Press(0, {6});
+  EXPECT_THAT(LogLines(t.record), ElementsAre("Benefit: High Passage"));
 }
 
 }  // namespace

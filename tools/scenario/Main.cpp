@@ -1,6 +1,8 @@
 // halvard-scenario [--resources DIR] SCRIPT: drives the headless application from a script and
-// prints what its dump commands and messages show. Without --resources it works on a private
-// copy of the built resources folder, so the built store is never changed.
+// prints what its dump commands and messages show. halvard-scenario [--resources DIR]
+// --autopilot N --seed S: plays N whole careers at random and checks them. Without --resources
+// it works on a private copy of the built resources folder, so the built store is never changed.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Autopilot.h"
 #include "Runner.h"
 #include "Script.h"
 #include "store/Choices.h"
@@ -42,9 +45,35 @@ class PrivateCopy {
 };
 
 int Usage() {
-  std::cerr
-      << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n";
+  std::cerr << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
+               "       halvard-scenario [--resources DIR] --autopilot N --seed S\n";
   return 2;
+}
+
+// A whole number of at least `least`, or nothing.
+std::optional<long long> Count(const std::string& text, long long least) {
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < least) return std::nullopt;
+  return value;
+}
+
+// Plays the careers and prints the summary line; the faults found go to standard error.
+int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources) {
+  const auto locations = store::PrepareDatabases(resources, store::UserDataFolder());
+  if (!locations.ok()) {
+    std::cerr << "halvard-scenario: no character store: " << locations.error() << "\n";
+    return 1;
+  }
+  scenario::CountedMessages messages;
+  store::ScriptedDice dice;
+  store::ScriptedChoices choices;
+  store::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages,
+                       dice, choices);
+  scenario::Autopilot autopilot(record, dice, choices, messages, seed, std::cerr);
+  for (int i = 0; i < careers; ++i) autopilot.PlayCareer();
+  std::cout << autopilot.Summary().Line() << "\n";
+  return autopilot.Summary().failures == 0 ? 0 : 1;
 }
 
 int RunScript(std::istream& in, const std::string& name, const fs::path& resources) {
@@ -80,26 +109,36 @@ int RunScript(std::istream& in, const std::string& name, const fs::path& resourc
 int main(int argc, char** argv) {
   std::optional<fs::path> resources;
   std::string script;
+  std::optional<long long> careers;
+  std::optional<long long> seed;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--resources" && i + 1 < argc) {
       resources = argv[++i];
-    } else if (arg == "--autopilot") {
-      std::cerr << "halvard-scenario: --autopilot is not available yet\n";
-      return 2;
+    } else if (arg == "--autopilot" && i + 1 < argc) {
+      careers = Count(argv[++i], 1);
+      if (!careers || *careers > 10'000'000) return Usage();
+    } else if (arg == "--seed" && i + 1 < argc) {
+      seed = Count(argv[++i], 0);
+      if (!seed || *seed > 0xFFFFFFFFll) return Usage();
     } else if (script.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
       script = arg;
     } else {
       return Usage();
     }
   }
-  if (script.empty()) return Usage();
+  if (careers.has_value() != seed.has_value() || (careers && !script.empty())) return Usage();
+  if (!careers && script.empty()) return Usage();
 
   try {
     std::optional<PrivateCopy> copy;
     if (!resources) {
       copy.emplace(store::GetResourceFolder());
       resources = copy->folder();
+    }
+    if (careers) {
+      return RunAutopilot(static_cast<int>(*careers), static_cast<std::uint32_t>(*seed),
+                          *resources);
     }
     if (script == "-") return RunScript(std::cin, "-", *resources);
     std::ifstream in(script);
