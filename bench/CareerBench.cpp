@@ -47,7 +47,8 @@ struct Slowest {
   double ContinueQuantile(double share) {
     if (continueCpu.empty()) return 0;
     std::sort(continueCpu.begin(), continueCpu.end());
-    return continueCpu[static_cast<std::size_t>(share * static_cast<double>(continueCpu.size() - 1))];
+    return continueCpu[static_cast<std::size_t>(share *
+                                                static_cast<double>(continueCpu.size() - 1))];
   }
 };
 
@@ -96,8 +97,8 @@ void PlayCareers(benchmark::State& state, bool inMemory, const std::string& name
       worst.careerCpuMs = std::max(worst.careerCpuMs, ThreadCpuMs() - startCpu);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["terms"] = static_cast<double>(autopilot.Summary().terms) /
-                              std::max(1, autopilot.Summary().careers);
+    state.counters["terms"] =
+        static_cast<double>(autopilot.Summary().terms) / std::max(1, autopilot.Summary().careers);
     if (!messages.shown.empty()) state.SkipWithError(messages.shown.front().c_str());
   }
   fs::remove_all(folder);

@@ -34,5 +34,6 @@ build/ci/bin/roll_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+build/ci/bin/career_bench
 QT_QPA_PLATFORM=offscreen build/ui/bin/startup_bench --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true

@@ -125,28 +125,44 @@ void Course(store::Record& record, const std::vector<std::string>& skills, int t
 }
 
 void CommandoSchool(store::Record& record) {
+  // The weapons, blades and field skills the school teaches.
+  // The weapons, blades and field skills the school teaches.
   static const std::vector<std::string> kInstructorSkills = {
-      "Brawling",        "Rifle",
-      "Carbine",         "Assault Rifle",
+      "Brawling",
+      "Rifle",
+      "Carbine",
+      "Assault Rifle",
       "Advanced Combat Rifle",
-      "Gauss Rifle",     "Revolver",
+      "Gauss Rifle",
+      "Revolver",
       "Automatic Pistol",
-      "Submachinegun",   "Laser Carbine",
-      "Laser Rifle",     "Snub Pistol",
+      "Submachinegun",
+      "Laser Carbine",
+      "Laser Rifle",
+      "Snub Pistol",
       "Accelerator Rifle",
       "High Energy Weapons",
-      "Automatic Rifle", "Light Machine Gun",
-      "Demolition",      "Survival",
-      "Recon",           "Vacc Suit",
-      "Dagger",          "Blade",
-      "Foil",            "Cutlass",
-      "Sword",           "Broadsword",
-      "Spear",           "Halberd",
-      "Pike",            "Cudgel",
-      "Bayonet"};
+      "Automatic Rifle",
+      "Light Machine Gun",
+      "Demolition",
+      "Survival",
+      "Recon",
+      "Vacc Suit",
+      "Dagger",
+      "Blade",
+      "Foil",
+      "Cutlass",
+      "Sword",
+      "Broadsword",
+      "Spear",
+      "Halberd",
+      "Pike",
+      "Cudgel",
+      "Bayonet",
+  };
   if (!Instructs(record, kInstructorSkills)) {
-    for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat",
-                              "Instruction", "Recon", "Survival", "Vacc Suit"}) {
+    for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
+                              "Recon", "Survival", "Vacc Suit"}) {
       if (store::Roll1Die(record.dice) < 5) continue;
       const std::string name = skill;
       if (name == "Blade Combat") {
@@ -237,8 +253,7 @@ void SpecialAssignment(store::Record& record, const std::string& arm) {
     static const std::vector<std::string> kSpecialties = {
         "Administration", "Medical", "Communications", "Computer", "Mechanical", "Electronics"};
     if (!Instructs(record, kSpecialties)) {
-      AwardSkill(record,
-                 kSpecialties[static_cast<std::size_t>(store::Roll1Die(record.dice) - 1)]);
+      AwardSkill(record, kSpecialties[static_cast<std::size_t>(store::Roll1Die(record.dice) - 1)]);
     }
   } else if (SameText(assignment, "Military Attache")) {
     MilitaryAttache(record);

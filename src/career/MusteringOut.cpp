@@ -159,8 +159,8 @@ void MusterButton_Action(store::Record& record) {
 void DoMaterialBenefit(store::Record& record) {
   store::PagePanel& panel = record.panel;
   const store::Control& colonel = panel.Item(kColonelBox);
-  const std::string benefit = GetMaterialBenefit(record, record.header.ServiceText,
-                                                 colonel.enabled && colonel.selected);
+  const std::string benefit =
+      GetMaterialBenefit(record, record.header.ServiceText, colonel.enabled && colonel.selected);
   if (benefit.starts_with('+')) {
     const int points = benefit.size() > 1 && benefit[1] == '2' ? 2 : 1;
     for (int i = 0; i < points; ++i) store::IncAttribute(record, benefit);

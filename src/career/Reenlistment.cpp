@@ -46,7 +46,8 @@ void PrepareReenlistPage(store::Record& record) {
   store::PagePanel& panel = record.panel;
   bool artilleryOrCavalry = false;
   for (const std::string& arm : store::GetXTSet(record)) {
-    artilleryOrCavalry = artilleryOrCavalry || SameText(arm, "Artillery") || SameText(arm, "Cavalry");
+    artilleryOrCavalry =
+        artilleryOrCavalry || SameText(arm, "Artillery") || SameText(arm, "Cavalry");
   }
   panel.Item(kServeBox).enabled =
       artilleryOrCavalry && SameText(GetText(record, "Service"), "Marines");
@@ -84,9 +85,9 @@ void ReenlistButton_Action(store::Record& record) {
   }
   const std::string service = GetText(record, "Service");
   // The box's +1 replaces the Army's +2, never adds to it.
-  const int dm = panel.Item(kServeBox).selected                                  ? 1
+  const int dm = panel.Item(kServeBox).selected                             ? 1
                  : SameText(service, "Army") && !GetFlag(record, "Officer") ? 2
-                                                                                 : 0;
+                                                                            : 0;
   const int target = SameText(service, "Marines") ? 6 : 7;
   if (store::Roll2Dice(record.dice) + dm < target) {
     Leave(record, term, "Forced to muster out", "Forced to retire");

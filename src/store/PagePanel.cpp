@@ -215,9 +215,8 @@ bool PagePanel::HasItem(std::string_view name) const {
 }
 
 void PagePanel::ResetForNewCharacter() {
-  for (const char* box :
-       {"GAEduCheckBox", "GAOffCheckBox", "MACheckBox", "NACheckBox", "ReenlistCheckBox",
-        "MusterCheckbox"}) {
+  for (const char* box : {"GAEduCheckBox", "GAOffCheckBox", "MACheckBox", "NACheckBox",
+                          "ReenlistCheckBox", "MusterCheckbox"}) {
     Item(box).selected = false;
   }
   for (int i = 0; i < 2; ++i) Option("ServiceRadioButton", i).enabled = true;

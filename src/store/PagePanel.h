@@ -98,8 +98,8 @@ class PagePanel {
   bool HasGroup(std::string_view group) const;
   bool HasItem(std::string_view name) const;
 
-  // What the reset does to the panel: the GA, ROTC, reenlistment and Colonel check boxes cleared; the
-  // enlistment and college choices with their rule texts and the ROTC boxes enabled; page 0;
+  // What the reset does to the panel: the GA, ROTC, reenlistment and Colonel check boxes cleared;
+  // the enlistment and college choices with their rule texts and the ROTC boxes enabled; page 0;
   // the service page hidden.
   void ResetForNewCharacter();
 

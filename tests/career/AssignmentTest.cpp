@@ -19,8 +19,8 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using ::testing::Not;
 using testing::LogLines;
+using ::testing::Not;
 using testing::TestRecord;
 
 void SetNumber(store::Record& record, const std::string& attribute, int value) {
@@ -195,8 +195,8 @@ TEST(CommandoSchool, CrossTrainsInCommandoWithoutASkillLearnt) {
   Serving(t.record, false, 2);
   t.dice.Queue({4, 4, 4, 4, 4, 4, 4, 4});
   Special(t, "Commando School");
-  EXPECT_THAT(LogLines(t.record), ElementsAre("Assigned to Commando School", "Age=21",
-                                              "Term 1 Assignment 2"));
+  EXPECT_THAT(LogLines(t.record),
+              ElementsAre("Assigned to Commando School", "Age=21", "Term 1 Assignment 2"));
   EXPECT_THAT(GetSkills(t.record), IsEmpty());
   EXPECT_THAT(store::GetXTSet(t.record), ElementsAre("Infantry", "Commando"));
 }
@@ -252,10 +252,10 @@ TEST(MilitaryAttache, RaisesSocialStandingAndPromotesBelowRank10) {
     EXPECT_EQ(t.record.work.Promoted, c.promoted);
     EXPECT_THAT(store::GetSAs(t.record), ElementsAre("Military Attache-1"));
     if (c.promoted) {
-      EXPECT_THAT(LogLines(t.record),
-                  ElementsAre("Assigned to Military Attache", "Soc +1", "Noble Title=Knight",
-                              "Promoted to Command Sergeant Major", "Age=21",
-                              "Term 1 Assignment 2"));
+      EXPECT_THAT(
+          LogLines(t.record),
+          ElementsAre("Assigned to Military Attache", "Soc +1", "Noble Title=Knight",
+                      "Promoted to Command Sergeant Major", "Age=21", "Term 1 Assignment 2"));
     }
   }
 }

@@ -98,10 +98,10 @@ TEST(AideButton, SetsTheNextAssignmentFromTheOption) {
     const char* general;
     const char* special;
   };
-  for (const Case& c : {Case{0, "Command", ""}, Case{1, "Staff", ""},
-                        Case{2, "Special", "Intelligence School"},
-                        Case{3, "Special", "Command College"}, Case{4, "Special", "Staff College"},
-                        Case{5, "Special", "Commando School"}, Case{6, "Special", "Recruiting"}}) {
+  for (const Case& c :
+       {Case{0, "Command", ""}, Case{1, "Staff", ""}, Case{2, "Special", "Intelligence School"},
+        Case{3, "Special", "Command College"}, Case{4, "Special", "Staff College"},
+        Case{5, "Special", "Commando School"}, Case{6, "Special", "Recruiting"}}) {
     TestRecord t;
     t.record.work.Aide = true;
     t.record.work.SAssignment = "General Officer's Aide";

@@ -214,8 +214,9 @@ TEST_F(MusterPage, ASecondAidSocietyBenefitIsHeldOnce) {
   Leaving("Army", 3, false, 3);
   Press(0, {5});
   Press(0, {5});
-  EXPECT_THAT(LogLines(t.record), ElementsAre("Benefit: Vorlans' Aid", "Vorlans' Aid already earned",
-                                              "Benefit: Vorlans' Aid"));
+  EXPECT_THAT(
+      LogLines(t.record),
+      ElementsAre("Benefit: Vorlans' Aid", "Vorlans' Aid already earned", "Benefit: Vorlans' Aid"));
   EXPECT_THAT(store::GetBenefits(t.record), ElementsAre("Vorlans' Aid-1"));
 }
 

@@ -65,36 +65,113 @@ TEST_P(Reenlisting, RollsAgainstTheServicesTarget) {
 
 const std::vector<std::string> kArtillery = {"Marine", "Artillery"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Reenlisting,
-    ::testing::Values(
-        // Army enlisted: 2D +2 against 7.
-        ReenlistCase{"ArmyEnlistedOn5", "Army", false, {"Infantry"}, false, 1, {2, 3},
-                     {"Reenlistment successful", "Term 2 Assignment 1"}, store::kAssignmentPage,
-                     false},
-        ReenlistCase{"ArmyEnlistedFailsOn4", "Army", false, {"Infantry"}, false, 1, {1, 3},
-                     {"Forced to muster out"}, store::kMusterPage, false},
-        // Army officer: no modifier.
-        ReenlistCase{"ArmyOfficerFailsOn6", "Army", true, {"Infantry"}, false, 2, {3, 3},
-                     {"Forced to muster out"}, store::kMusterPage, false},
-        ReenlistCase{"ArmyOfficerOn7", "Army", true, {"Infantry"}, false, 2, {3, 4},
-                     {"Reenlistment successful", "Term 3 Assignment 1"}, store::kGAPage, false},
-        // Marines: 6, or 5 with the box.
-        ReenlistCase{"MarineFailsOn5", "Marines", false, {"Marine"}, false, 1, {2, 3},
-                     {"Forced to muster out"}, store::kMusterPage, false},
-        ReenlistCase{"MarineOn6", "Marines", false, {"Marine"}, false, 1, {3, 3},
-                     {"Reenlistment successful", "Term 2 Assignment 1"}, store::kAssignmentPage,
-                     false},
-        ReenlistCase{"MarineWithTheBoxOn5", "Marines", false, kArtillery, true, 1, {2, 3},
-                     {"Reenlistment successful", "Term 2 Assignment 1"}, store::kArmPage, false},
-        ReenlistCase{"MarineWithTheBoxFailsOn4", "Marines", false, kArtillery, true, 1, {2, 2},
-                     {"Forced to muster out"}, store::kMusterPage, false},
-        // From term 5 a failure is a retirement.
-        ReenlistCase{"ForcedToRetire", "Army", false, {"Infantry"}, false, 5, {1, 1},
-                     {"Forced to retire"}, store::kMusterPage, true},
-        ReenlistCase{"ForcedOutAtTerm4", "Army", false, {"Infantry"}, false, 4, {1, 1},
-                     {"Forced to muster out"}, store::kMusterPage, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
+                         ::testing::Values(
+                             // Army enlisted: 2D +2 against 7.
+                             ReenlistCase{"ArmyEnlistedOn5",
+                                          "Army",
+                                          false,
+                                          {"Infantry"},
+                                          false,
+                                          1,
+                                          {2, 3},
+                                          {"Reenlistment successful", "Term 2 Assignment 1"},
+                                          store::kAssignmentPage,
+                                          false},
+                             ReenlistCase{"ArmyEnlistedFailsOn4",
+                                          "Army",
+                                          false,
+                                          {"Infantry"},
+                                          false,
+                                          1,
+                                          {1, 3},
+                                          {"Forced to muster out"},
+                                          store::kMusterPage,
+                                          false},
+                             // Army officer: no modifier.
+                             ReenlistCase{"ArmyOfficerFailsOn6",
+                                          "Army",
+                                          true,
+                                          {"Infantry"},
+                                          false,
+                                          2,
+                                          {3, 3},
+                                          {"Forced to muster out"},
+                                          store::kMusterPage,
+                                          false},
+                             ReenlistCase{"ArmyOfficerOn7",
+                                          "Army",
+                                          true,
+                                          {"Infantry"},
+                                          false,
+                                          2,
+                                          {3, 4},
+                                          {"Reenlistment successful", "Term 3 Assignment 1"},
+                                          store::kGAPage,
+                                          false},
+                             // Marines: 6, or 5 with the box.
+                             ReenlistCase{"MarineFailsOn5",
+                                          "Marines",
+                                          false,
+                                          {"Marine"},
+                                          false,
+                                          1,
+                                          {2, 3},
+                                          {"Forced to muster out"},
+                                          store::kMusterPage,
+                                          false},
+                             ReenlistCase{"MarineOn6",
+                                          "Marines",
+                                          false,
+                                          {"Marine"},
+                                          false,
+                                          1,
+                                          {3, 3},
+                                          {"Reenlistment successful", "Term 2 Assignment 1"},
+                                          store::kAssignmentPage,
+                                          false},
+                             ReenlistCase{"MarineWithTheBoxOn5",
+                                          "Marines",
+                                          false,
+                                          kArtillery,
+                                          true,
+                                          1,
+                                          {2, 3},
+                                          {"Reenlistment successful", "Term 2 Assignment 1"},
+                                          store::kArmPage,
+                                          false},
+                             ReenlistCase{"MarineWithTheBoxFailsOn4",
+                                          "Marines",
+                                          false,
+                                          kArtillery,
+                                          true,
+                                          1,
+                                          {2, 2},
+                                          {"Forced to muster out"},
+                                          store::kMusterPage,
+                                          false},
+                             // From term 5 a failure is a retirement.
+                             ReenlistCase{"ForcedToRetire",
+                                          "Army",
+                                          false,
+                                          {"Infantry"},
+                                          false,
+                                          5,
+                                          {1, 1},
+                                          {"Forced to retire"},
+                                          store::kMusterPage,
+                                          true},
+                             ReenlistCase{"ForcedOutAtTerm4",
+                                          "Army",
+                                          false,
+                                          {"Infantry"},
+                                          false,
+                                          4,
+                                          {1, 1},
+                                          {"Forced to muster out"},
+                                          store::kMusterPage,
+                                          false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LeaveCase {
   const char* name;
@@ -122,16 +199,21 @@ TEST_P(Leaving, IsRefusedOnlyOnA12) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Leaving,
-    ::testing::Values(LeaveCase{"MusterOut", 2, {5, 6}, {"Mustering out of service"},
-                                store::kMusterPage, false},
-                      LeaveCase{"MusteringOutDenied", 2, {6, 6},
-                                {"Mustering out denied", "Term 3 Assignment 1"},
-                                store::kAssignmentPage, false},
-                      LeaveCase{"Retire", 5, {5, 6}, {"Retiring from service"},
-                                store::kMusterPage, true},
-                      LeaveCase{"RetirementDenied", 7, {6, 6},
-                                {"Retirement denied", "Term 8 Assignment 1"},
-                                store::kAssignmentPage, false}),
+    ::testing::Values(
+        LeaveCase{"MusterOut", 2, {5, 6}, {"Mustering out of service"}, store::kMusterPage, false},
+        LeaveCase{"MusteringOutDenied",
+                  2,
+                  {6, 6},
+                  {"Mustering out denied", "Term 3 Assignment 1"},
+                  store::kAssignmentPage,
+                  false},
+        LeaveCase{"Retire", 5, {5, 6}, {"Retiring from service"}, store::kMusterPage, true},
+        LeaveCase{"RetirementDenied",
+                  7,
+                  {6, 6},
+                  {"Retirement denied", "Term 8 Assignment 1"},
+                  store::kAssignmentPage,
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReenlistPage, OffersWhatTheTermAllows) {
@@ -140,8 +222,9 @@ TEST(ReenlistPage, OffersWhatTheTermAllows) {
     bool reenlistOffered;
     const char* leaveCaption;
   };
-  for (const Case& c : {Case{1, true, "Muster Out"}, Case{4, true, "Muster Out"},
-                        Case{5, true, "Retire"}, Case{6, true, "Retire"}, Case{7, false, "Retire"}}) {
+  for (const Case& c :
+       {Case{1, true, "Muster Out"}, Case{4, true, "Muster Out"}, Case{5, true, "Retire"},
+        Case{6, true, "Retire"}, Case{7, false, "Retire"}}) {
     SCOPED_TRACE(c.term);
     TestRecord t;
     EndOfTerm(t.record, "Army", false, c.term);

@@ -88,7 +88,8 @@ TEST(PagePanel, ResetRestoresWhatANewCharacterNeedsAndKeepsTheRest) {
   EXPECT_EQ(panel.page, kServicePage);
   EXPECT_FALSE(panel.servicePageVisible);
   EXPECT_FALSE(panel.requestedPage);
-  for (const char* box : {"GAEduCheckBox", "GAOffCheckBox", "MACheckBox", "ReenlistCheckBox"}) {
+  for (const char* box :
+       {"GAEduCheckBox", "GAOffCheckBox", "MACheckBox", "ReenlistCheckBox", "MusterCheckbox"}) {
     EXPECT_FALSE(panel.Item(box).selected) << box;
   }
   EXPECT_TRUE(panel.Option("ServiceRadioButton", 0).enabled);
@@ -100,7 +101,6 @@ TEST(PagePanel, ResetRestoresWhatANewCharacterNeedsAndKeepsTheRest) {
   // enlistment, the other choices persist between characters.
   EXPECT_FALSE(panel.Option("MARadioButton", 0).enabled);
   EXPECT_EQ(panel.Selected("ArmRadioButton"), 2);
-  EXPECT_TRUE(panel.Item("MusterCheckbox").selected);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -99,8 +99,8 @@ std::string AutopilotSummary::Line() const {
 }
 
 Autopilot::Autopilot(store::Record& record, store::ScriptedDice& dice,
-                     store::ScriptedChoices& choices, CountedMessages& messages,
-                     std::uint32_t seed, std::ostream& report)
+                     store::ScriptedChoices& choices, CountedMessages& messages, std::uint32_t seed,
+                     std::ostream& report)
     : record_(record),
       controller_(record),
       dice_(dice),
@@ -184,8 +184,7 @@ bool Autopilot::Act() {
     if (named.page != page) continue;
     if (named.kind == store::ControlKind::kOption && named.control.enabled) {
       options.push_back(&named);
-    } else if (named.kind == store::ControlKind::kCheckBox && named.control.enabled &&
-               Chance(30)) {
+    } else if (named.kind == store::ControlKind::kCheckBox && named.control.enabled && Chance(30)) {
       controller_.CheckBox_Change(named.name, !named.control.selected);
     } else if (named.kind == store::ControlKind::kButton) {
       button = named.name;
@@ -228,7 +227,8 @@ void Autopilot::Check(std::vector<std::string>& broken) {
   for (std::size_t i = 0; i < kCharacteristicRows.size(); ++i) {
     const int value = Number(rows, kCharacteristicRows[i]);
     // Education alone may pass 15: the academy's and college's gains have no limit.
-    if (value < 0 || (value > 15 && i != store::HeaderFields::Edu)) fail(std::string(kCharacteristicRows[i]) + " out of range");
+    if (value < 0 || (value > 15 && i != store::HeaderFields::Edu))
+      fail(std::string(kCharacteristicRows[i]) + " out of range");
     if (panel.servicePageVisible && record_.header.Upp[i] != store::Hx(value)) {
       fail(std::string(kCharacteristicRows[i]) + " shown as " + record_.header.Upp[i]);
     }

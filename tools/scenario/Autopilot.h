@@ -79,7 +79,7 @@ class Autopilot {
   std::mt19937 clicks_;
   std::ostream& report_;
   AutopilotSummary summary_;
-  int maxRank_[2] = {0, 0};  // rows of the rules' Ranks: enlisted, officer
+  int maxRank_[2] = {0, 0};             // rows of the rules' Ranks: enlisted, officer
   std::set<std::string> tableEntries_;  // skill and specialty table entries, in capitals
   int lastAge_ = 0;
   int lastTerm_ = 0;

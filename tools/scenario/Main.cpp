@@ -45,8 +45,9 @@ class PrivateCopy {
 };
 
 int Usage() {
-  std::cerr << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
-               "       halvard-scenario [--resources DIR] --autopilot N --seed S\n";
+  std::cerr
+      << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
+         "       halvard-scenario [--resources DIR] --autopilot N --seed S\n";
   return 2;
 }
 
@@ -68,8 +69,8 @@ int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources) {
   scenario::CountedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
-  store::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages,
-                       dice, choices);
+  store::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages, dice,
+                       choices);
   scenario::Autopilot autopilot(record, dice, choices, messages, seed, std::cerr);
   for (int i = 0; i < careers; ++i) autopilot.PlayCareer();
   std::cout << autopilot.Summary().Line() << "\n";
