@@ -2,8 +2,9 @@
 # Installs what is missing, then checks everything: formatting, the build with warnings as
 # errors and its tests (the core alone without Qt, then everything with the window and its GUI
 # tests on Qt's offscreen platform, no display needed), the core's tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and one short run of the benchmarks (they print their ratios;
-# they never fail a build).
+# and UndefinedBehaviorSanitizer, the character file reader's fuzz target replayed over its seed
+# corpus (clang's libFuzzer with the same sanitizers), and one short run of the benchmarks (they
+# print their ratios; they never fail a build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -29,11 +30,19 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVARD_WERROR=ON -
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
+echo "== fuzz corpus"
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DHALVARD_WERROR=ON -DHALVARD_UI=OFF \
+  -DHALVARD_BENCH=OFF -DHALVARD_SANITIZE=ON -DHALVARD_FUZZ=ON
+cmake --build build/fuzz -j "$jobs" --target charfile_fuzz
+build/fuzz/bin/charfile_fuzz tests/charfile/corpus/*
+
 echo "== benchmarks"
 build/ci/bin/roll_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/career_bench
+build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/ui/bin/startup_bench --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true

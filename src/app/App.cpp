@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -50,7 +49,10 @@ struct FocusedText {
 }  // namespace
 
 App::App(ui::Session& session, int majorVersion, int minorVersion)
-    : session_(session), majorVersion_(majorVersion), minorVersion_(minorVersion) {
+    : session_(session),
+      majorVersion_(majorVersion),
+      minorVersion_(minorVersion),
+      fileDialogs_(&session.window()) {
   BuildMenus();
 }
 
@@ -170,20 +172,13 @@ QAction* App::Item(const QString& name) const {
   return menuBar_->findChild<QAction*>(name);
 }
 
-void App::NotAvailable(const QString& what) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Halvard"),
-                  QStringLiteral("%1 is not available yet.").arg(what), QMessageBox::Ok,
-                  &session_.window());
-  box.setObjectName(QStringLiteral("NotAvailableBox"));
-  box.exec();
-}
-
 void App::FileOpenMenuItem_Action() {
-  NotAvailable(QStringLiteral("Opening a character"));
+  session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
 }
 
 void App::FileSaveMenuItem_Action() {
-  NotAvailable(QStringLiteral("Saving a character"));
+  session_.window().Act(
+      [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
 }
 
 void App::FilePageSetupMenuItem_Action() {
@@ -196,7 +191,7 @@ void App::FilePrintMenuItem_Action() {
 }
 
 void App::OpenDocument(const QString& path) {
-  NotAvailable(QStringLiteral("Opening \"%1\"").arg(path));
+  session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
 }
 
 void App::ShowLogMenuItem_Action() {

@@ -6,6 +6,7 @@
 
 #include "ui/AboutBox.h"
 #include "ui/PrintCommands.h"
+#include "ui/QtFileDialogs.h"
 #include "ui/Session.h"
 #include "ui/SkillBrowser.h"
 
@@ -43,12 +44,13 @@ class App final : public QObject {
 
  private:
   void BuildMenus();
-  void NotAvailable(const QString& what);
 
   ui::Session& session_;
   int majorVersion_;
   int minorVersion_;
   ui::PrintCommands print_;
+  ui::QtFileDialogs fileDialogs_;
+  ui::LocaleToday today_;
   QMenuBar* menuBar_ = nullptr;
   QPointer<ui::AboutBox> about_;
   QPointer<ui::SkillBrowser> browser_;

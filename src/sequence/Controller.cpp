@@ -10,6 +10,7 @@
 #include "career/Reenlistment.h"
 #include "career/SkillRoll.h"
 #include "career/Training.h"
+#include "charfile/FileModule.h"
 #include "store/Characteristics.h"
 
 namespace halvard::sequence {
@@ -184,6 +185,25 @@ void Controller::SkillButton_Action() {
 
 void Controller::MusterButton_Action() {
   RunStep(career::MusterButton_Action);
+}
+
+void Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,
+                                         const store::Today& today) {
+  charfile::SaveCommand(record_, dialogs, today);
+}
+
+void Controller::FileOpenMenuItem_Action(charfile::FileDialogs& dialogs) {
+  charfile::OpenCommand(record_, dialogs, [this] { ResetForOpenedFile(); });
+}
+
+void Controller::OpenDocument(const std::string& path) {
+  charfile::DoOpen(record_, path, [this] { ResetForOpenedFile(); });
+}
+
+void Controller::ResetForOpenedFile() {
+  ResetData();
+  record_.panel.servicePageVisible = true;
+  ShowPage(store::kFinalPage);
 }
 
 }  // namespace halvard::sequence

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "charfile/FileDialogs.h"
 #include "store/PagePanel.h"
 #include "store/Record.h"
+#include "store/Today.h"
 
 namespace halvard::sequence {
 
@@ -69,7 +71,17 @@ class Controller {
   void SkillButton_Action();
   void MusterButton_Action();
 
+  // The character file. Save Character… asks for a file through the dialogs and writes the
+  // character; Open Character… asks for one and reads it; the desktop's request to open a
+  // document reads the file it names. A file read is shown as a finished character on the final
+  // page; a file refused before reading leaves everything as it was.
+  void FileSaveMenuItem_Action(charfile::FileDialogs& dialogs, const store::Today& today);
+  void FileOpenMenuItem_Action(charfile::FileDialogs& dialogs);
+  void OpenDocument(const std::string& path);
+
  private:
+  // Before a file's character is put in: the reset, then the final page with the service page.
+  void ResetForOpenedFile();
   // Runs a Continue's step on one connection to the store, then the pages it asked for.
   void RunStep(void (*step)(store::Record&));
   // Shows every asked page in turn, running its entry action.

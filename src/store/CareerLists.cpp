@@ -9,7 +9,10 @@ constexpr std::string_view kAidSociety = "Vorlans' Aid";
 }  // namespace
 
 void AddDecoration(Record& record, const std::string& name) {
-  record.store.AddToList(kDecorationsList, name);
+  AddDecoration(record, name, 1);
+}
+void AddDecoration(Record& record, const std::string& name, int times) {
+  if (times > 0) record.store.AddToList(kDecorationsList, name, true, times);
 }
 void DeleteDecorations(Record& record) {
   record.store.DeleteAll(kDecorationsList);
@@ -19,7 +22,10 @@ std::vector<std::string> GetDecorations(Record& record) {
 }
 
 void AddSA(Record& record, const std::string& name) {
-  record.store.AddToList(kSpecialAssignmentsList, name);
+  AddSA(record, name, 1);
+}
+void AddSA(Record& record, const std::string& name, int times) {
+  if (times > 0) record.store.AddToList(kSpecialAssignmentsList, name, true, times);
 }
 void DeleteSAs(Record& record) {
   record.store.DeleteAll(kSpecialAssignmentsList);
@@ -39,8 +45,13 @@ std::vector<std::string> GetXTSet(Record& record) {
 }
 
 void AddBenefit(Record& record, const std::string& name) {
+  AddBenefit(record, name, 1);
+}
+void AddBenefit(Record& record, const std::string& name, int times) {
+  if (times < 1) return;
   const bool aid = SameText(name, kAidSociety);
-  if (record.store.AddToList(kBenefitsList, name, !aid) == ListAdd::AlreadyThere) {
+  const ListAdd added = record.store.AddToList(kBenefitsList, name, !aid, aid ? 1 : times);
+  if (added == ListAdd::AlreadyThere || (aid && added == ListAdd::Inserted && times > 1)) {
     record.log.AddToLog("Vorlans' Aid already earned");
   }
 }

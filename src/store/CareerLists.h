@@ -14,10 +14,13 @@ namespace halvard::store {
 // changes nothing (reads give an empty list, HasBenefit false).
 
 void AddDecoration(Record& record, const std::string& name);
+// The same as that many single additions (none when times is below 1), in one store operation.
+void AddDecoration(Record& record, const std::string& name, int times);
 void DeleteDecorations(Record& record);
 std::vector<std::string> GetDecorations(Record& record);
 
 void AddSA(Record& record, const std::string& name);
+void AddSA(Record& record, const std::string& name, int times);
 void DeleteSAs(Record& record);
 std::vector<std::string> GetSAs(Record& record);
 
@@ -29,6 +32,9 @@ std::vector<std::string> GetXTSet(Record& record);
 // Membership of the aid society is held once: a second "Vorlans' Aid" changes nothing and logs
 // "Vorlans' Aid already earned".
 void AddBenefit(Record& record, const std::string& name);
+// The same as that many single additions, in one store operation; a membership already held is
+// logged once.
+void AddBenefit(Record& record, const std::string& name, int times);
 void DeleteBenefits(Record& record);
 std::vector<std::string> GetBenefits(Record& record);
 bool HasBenefit(Record& record, std::string_view name);

@@ -271,7 +271,7 @@ std::optional<int> CharacterStore::AdjustCharacteristic(std::string_view attribu
 }
 
 ListAdd CharacterStore::AddToList(const ListTable& list, const std::string& name,
-                                  bool raiseExisting) {
+                                  bool raiseExisting, int count) {
   ListAdd outcome = ListAdd::Failed;
   file_.Run([&](SQLite::Database& db) {
     RowSelection select(db, list.query, list.nameColumn, list.table);
@@ -283,10 +283,11 @@ ListAdd CharacterStore::AddToList(const ListTable& list, const std::string& name
       }
       const std::int64_t rowid = select.RowId();
       select.Finish();
-      SQLite::Statement update(db, "UPDATE " + Quoted(list.table) + " SET " +
-                                       Quoted(list.countColumn) + " = " + Quoted(list.countColumn) +
-                                       " + 1 WHERE rowid = ?");
-      update.bind(1, rowid);
+      const std::string column = Quoted(list.countColumn);
+      SQLite::Statement update(db, "UPDATE " + Quoted(list.table) + " SET " + column + " = MIN(" +
+                                       column + " + ?, 2147483647) WHERE rowid = ?");
+      update.bind(1, count);
+      update.bind(2, rowid);
       UpdateOneRow(db, update, list.query);
       outcome = ListAdd::Raised;
       return;
@@ -294,9 +295,10 @@ ListAdd CharacterStore::AddToList(const ListTable& list, const std::string& name
     select.Finish();
     std::string insert = "INSERT INTO " + Quoted(list.table) + " (" + Quoted(list.nameColumn);
     insert += list.countColumn.empty() ? ") VALUES (?)"
-                                       : ", " + Quoted(list.countColumn) + ") VALUES (?, 1)";
+                                       : ", " + Quoted(list.countColumn) + ") VALUES (?, ?)";
     SQLite::Statement statement(db, insert);
     statement.bind(1, name);
+    if (!list.countColumn.empty()) statement.bind(2, count);
     statement.exec();
     outcome = ListAdd::Inserted;
   });

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DatabaseFile.h"
@@ -76,11 +77,13 @@ class CharacterStore {
   std::optional<int> AdjustCharacteristic(std::string_view attribute, int delta, int low, int high);
 
   // List pattern. Names compare ignoring case (SameText); a stored name keeps its first
-  // spelling. Adds one to the first row whose name matches among the rows of list.query (which
-  // must select the list's name column from its table, as the scalar writes do), or inserts the
-  // name with count 1. With
-  // raiseExisting false (and always for a table without counts) a matching row is left as it is.
-  ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true);
+  // spelling. Adds count (1 and up) to the first row whose name matches among the rows of
+  // list.query (which must select the list's name column from its table, as the scalar writes
+  // do), or inserts the name with that count; a sum past the largest 32-bit integer stops there.
+  // With raiseExisting false (and always for a table without counts) a matching row is left as
+  // it is.
+  ListAdd AddToList(const ListTable& list, const std::string& name, bool raiseExisting = true,
+                    int count = 1);
   // Every row, in stored order.
   std::vector<ListRow> Rows(const ListTable& list);
   // Every row as name "-" count (the bare name for a table without counts), the name cut to
@@ -89,6 +92,13 @@ class CharacterStore {
                                    std::size_t nameLimit = std::string::npos);
   bool Has(const ListTable& list, std::string_view name);
   void DeleteAll(const ListTable& list);
+
+  // Runs the work (no arguments) as one operation on one connection and one transaction, for
+  // work that reads or writes many rows; see DatabaseFile::OneOperation.
+  template <class Work>
+  void OneOperation(Work&& work) {
+    file_.OneOperation(std::forward<Work>(work));
+  }
 
   // Returns every scalar row to the empty character, the boolean Pension included (a character
   // not yet rolled has no pension), and empties the five lists, in one transaction.

@@ -14,6 +14,18 @@ void CreationLog::Clear() {
   lines_.clear();
 }
 
+void CreationLog::SetText(std::string_view text) {
+  lines_.clear();
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\n' && text[at] != '\r') continue;
+    lines_.push_back({std::string(text.substr(start, at - start)), false});
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    start = at + 1;
+  }
+  if (start < text.size()) lines_.push_back({std::string(text.substr(start)), false});
+}
+
 std::string CreationLog::Text() const {
   std::string text;
   for (const LogLine& line : lines_) text += line.text + "\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvard::store {
@@ -19,6 +20,9 @@ class CreationLog {
   // Sets the last line in bold (the term header just written).
   void SetLastBold();
   void Clear();
+  // Replaces every line by the lines of the text, all plain. A line ends at "\n", "\r\n" or
+  // "\r"; a last line without a line end is kept.
+  void SetText(std::string_view text);
 
   // The whole text, every line followed by a line end.
   std::string Text() const;

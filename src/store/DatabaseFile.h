@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,8 +52,8 @@ class DatabaseFile {
   template <class Work>
   bool Run(Work&& work) const {
     try {
-      if (kept_ || session_) {
-        work(kept_ ? *kept_ : *session_);
+      if (kept_ || session_ || held_ != nullptr) {
+        work(kept_ ? *kept_ : session_ ? *session_ : *held_);
         return true;
       }
       SQLite::Database db = Open();
@@ -61,6 +62,42 @@ class DatabaseFile {
     } catch (const SQLite::Exception& e) {
       Report(e);
       return false;
+    }
+  }
+
+  // Runs the work (no arguments) as one operation: every Run() within it shares one connection
+  // and one transaction, committed at its end, so an operation that reads or writes many rows
+  // opens the file once. The work must not begin a transaction of its own. When the file cannot
+  // be opened the work runs all the same, each Run() reporting its own failure; within another
+  // OneOperation the work joins it.
+  template <class Work>
+  void OneOperation(Work&& work) const {
+    if (held_ != nullptr || kept_ || session_) {
+      work();
+      return;
+    }
+    std::optional<SQLite::Database> db;
+    try {
+      db.emplace(Open());
+      db->exec("BEGIN");
+    } catch (const SQLite::Exception&) {
+      db.reset();
+    }
+    if (!db) {
+      work();
+      return;
+    }
+    struct Hold {
+      const DatabaseFile* file;
+      ~Hold() { file->held_ = nullptr; }
+    } hold{this};
+    held_ = &*db;
+    work();
+    held_ = nullptr;
+    try {
+      db->exec("COMMIT");
+    } catch (const SQLite::Exception& e) {
+      Report(e);
     }
   }
 
@@ -76,6 +113,7 @@ class DatabaseFile {
   Mode mode_;
   std::shared_ptr<SQLite::Database> kept_;
   mutable std::unique_ptr<SQLite::Database> session_;
+  mutable SQLite::Database* held_ = nullptr;
 };
 
 }  // namespace halvard::store

@@ -1,6 +1,15 @@
-# Runs one scenario script and compares what it prints with the expected text.
+# Runs one scenario script in a fresh working folder that holds the script and a copy of files/,
+# so that the paths a script saves to and opens are inside it, and compares what the script
+# prints with the expected text.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${SOURCE_DIR}/${SCRIPT} DESTINATION ${WORK})
+if(EXISTS ${SOURCE_DIR}/files)
+  file(COPY ${SOURCE_DIR}/files DESTINATION ${WORK})
+endif()
 execute_process(
   COMMAND ${SCENARIO} ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE rc)

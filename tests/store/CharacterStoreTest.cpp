@@ -121,6 +121,27 @@ TEST(CharacterStore, SetTermStoresShowsAndLogsTheBoldTermLine) {
   EXPECT_EQ(t.record.log.Text(), "Age=18\nTerm 2 Assignment 3\nAge=19\n");
 }
 
+// Many rows in one operation: the work sees its own writes, another connection sees them only
+// once the operation has ended, and an operation within it joins it.
+TEST(CharacterStore, OneOperationWritesOnOneConnectionAndCommitsAtItsEnd) {
+  TestRecord t;
+  CharacterStore& store = t.record.store;
+  const auto seenElsewhere = [&] {
+    SQLite::Database other(t.chardb().string(), SQLite::OPEN_READONLY);
+    return other.execAndGet(IntQuery("Cash")).getInt();
+  };
+  store.OneOperation([&] {
+    store.SaveInt(IntQuery("Cash"), 500);
+    store.OneOperation([&] { store.AddToList(kSkillsList, "Rifle", true, 3); });
+    EXPECT_EQ(store.GetInt(IntQuery("Cash")), 500);
+    EXPECT_EQ(store.ReadAll(kSkillsList), std::vector<std::string>{"Rifle-3"});
+    EXPECT_EQ(seenElsewhere(), 0);
+  });
+  EXPECT_EQ(seenElsewhere(), 500);
+  EXPECT_EQ(store.ReadAll(kSkillsList), std::vector<std::string>{"Rifle-3"});
+  EXPECT_TRUE(t.messages.shown.empty());
+}
+
 TEST(CharacterStore, AQueryThatFindsNoRowOrNoStoredValueIsADatabaseErrorNotAWrite) {
   TestRecord t;
   CharacterStore& store = t.record.store;

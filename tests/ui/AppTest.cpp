@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
+#include <filesystem>
 #include <set>
 
 #include "GuiFixture.h"
@@ -154,20 +155,46 @@ TEST_F(Menus, EditItemsActOnTheFocusedField) {
   EXPECT_EQ(name->text(), "");
 }
 
-TEST_F(Menus, FileCommandsAnswerBeforeAnyCharacter) {
-  for (const char* name : {"FileOpenMenuItem", "FileSaveMenuItem"}) {
-    messages.clear();
+TEST_F(Menus, FileCommandsAnswerBeforeAnyCharacterAndCancelQuietly) {
+  for (const char* name : {"FileOpenMenuItem", "FileSaveMenuItem", "FilePrintMenuItem"}) {
+    dialogs.clear();
     app->Item(name)->trigger();
-    EXPECT_EQ(messages.size(), 1u) << name;
+    EXPECT_EQ(dialogs.size(), 1u) << name;
   }
-  messages.clear();
+  EXPECT_EQ(dialogs.back(), "QPrintDialog");
   // Without a printer of the desktop's own there may be no page setup to show; either way the
   // command returns quietly.
   app->Item("FilePageSetupMenuItem")->trigger();
-  app->Item("FilePrintMenuItem")->trigger();
-  ASSERT_FALSE(dialogs.empty());
-  EXPECT_EQ(dialogs.back(), "QPrintDialog");
-  EXPECT_TRUE(messages.empty()) << "a cancelled print says nothing";
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
+  Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
+  Widget<QLineEdit>("NameText")->setFocus();
+  QTest::keyClicks(Widget<QLineEdit>("NameText"), "Ada Vorn");
+  const std::string saved = (folder.path() / "ada.vch1").string();
+  answerFile = saved;
+  app->Item("FileSaveMenuItem")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  const std::string log = record().log.Text();
+
+  Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+  Widget<QLineEdit>("NameText")->clear();
+  app->Item("FileOpenMenuItem")->trigger();
+  EXPECT_EQ(record().panel.page, store::kFinalPage);
+  EXPECT_TRUE(window().PageFrame(store::kFinalPage)->isVisible());
+  EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), "Ada Vorn");
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
+  EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString() + "\n", log);
+
+  // The desktop's request to open a document does the same, without a dialog.
+  Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+  dialogs.clear();
+  app->OpenDocument(QString::fromStdString(saved));
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(record().panel.page, store::kFinalPage);
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace

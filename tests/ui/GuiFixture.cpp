@@ -1,6 +1,8 @@
 #include "GuiFixture.h"
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -55,6 +57,17 @@ void GuiTest::AnswerDialogs() {
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     messages.push_back(box->text().toStdString());
     box->accept();
+  } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    dialogs.push_back("QFileDialog");
+    if (answerFile.empty()) {
+      files->reject();
+    } else {
+      // The path typed into the file name field, then the dialog's accept.
+      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      EXPECT_NE(name, nullptr);
+      if (name != nullptr) name->setText(QString::fromStdString(answerFile));
+      static_cast<QDialog*>(files)->accept();
+    }
   } else if (auto* other = qobject_cast<QDialog*>(modal)) {
     // Any other dialog (page setup, print, file) is cancelled.
     dialogs.push_back(other->metaObject()->className());

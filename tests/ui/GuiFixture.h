@@ -52,6 +52,8 @@ class GuiTest : public ::testing::Test {
   // How the next dialogs are answered; by default the first item and option 0, through keys.
   std::function<void(ui::SelectSkillDialog&)> answerSkill;
   std::function<void(ui::SelectWeaponDialog&)> answerWeapon;
+  // How a file dialog is answered: with a path, or cancelled when empty.
+  std::string answerFile;
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;

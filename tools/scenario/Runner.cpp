@@ -1,7 +1,6 @@
 #include "Runner.h"
 
 #include <charconv>
-#include <ctime>
 
 #include "Dump.h"
 #include "Script.h"
@@ -25,16 +24,6 @@ void NeedArguments(const std::vector<std::string>& tokens, std::size_t count) {
   if (tokens.size() != count + 1) {
     throw ScriptError("'" + tokens[0] + "' takes " + std::to_string(count) + " argument(s)");
   }
-}
-
-// Today's date as the C locale's short date text (MM/DD/YY).
-std::string TodayShortDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32] = {};
-  std::strftime(text, sizeof text, "%x", &local);
-  return text;
 }
 
 }  // namespace
@@ -94,25 +83,10 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "menu") {
     Menu(tokens);
   } else if (command == "open") {
-    throw ScriptError("'" + command + "' is not available yet");
+    NeedArguments(tokens, 1);
+    controller_.OpenDocument(tokens[1]);
   } else {
     throw ScriptError("unknown command '" + command + "'");
-  }
-}
-
-void Runner::Menu(const std::vector<std::string>& tokens) {
-  if (tokens.size() < 2 || tokens.size() > 3) {
-    throw ScriptError("'menu' takes a menu item and an optional path");
-  }
-  const std::string& item = tokens[1];
-  if (item == "FilePrintMenuItem") {
-    // The path answers the print dialog with a PDF file; no path cancels it.
-    if (tokens.size() < 3) return;
-    const auto form = print::LayOutForm(print::ReadFormValues(record_, TodayShortDate()));
-    const auto written = print::WriteFormPdf(form, tokens[2]);
-    if (!written.ok()) throw ScriptError("printing failed: " + written.error());
-  } else {
-    throw ScriptError("'" + item + "' is not available yet");
   }
 }
 
@@ -181,6 +155,28 @@ void Runner::Click(const std::string& control) {
   if (!isButton) throw ScriptError("no button '" + control + "'");
   NotShown(control);
   if (!controller_.Continue(control)) throw ScriptError(control + " is disabled");
+}
+
+void Runner::Menu(const std::vector<std::string>& tokens) {
+  if (tokens.size() < 2 || tokens.size() > 3) {
+    throw ScriptError("'menu' takes a menu item and, for a file dialog, a path");
+  }
+  const std::string& item = tokens[1];
+  dialogs_.answer.reset();
+  if (tokens.size() == 3) dialogs_.answer = tokens[2];
+  if (item == "FileSaveMenuItem") {
+    controller_.FileSaveMenuItem_Action(dialogs_, today_);
+  } else if (item == "FileOpenMenuItem") {
+    controller_.FileOpenMenuItem_Action(dialogs_);
+  } else if (item == "FilePrintMenuItem") {
+    // The path answers the print dialog with a PDF file; no path cancels it.
+    if (!dialogs_.answer) return;
+    const auto form = print::LayOutForm(print::ReadFormValues(record_, today_.ShortDate()));
+    const auto written = print::WriteFormPdf(form, *dialogs_.answer);
+    if (!written.ok()) throw ScriptError("printing failed: " + written.error());
+  } else {
+    throw ScriptError("'" + item + "' is not available yet");
+  }
 }
 
 }  // namespace halvard::scenario

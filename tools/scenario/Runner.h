@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "charfile/FileDialogs.h"
 #include "sequence/Controller.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
 #include "store/Resources.h"
+#include "store/Today.h"
 
 namespace halvard::scenario {
 
@@ -21,6 +24,15 @@ class PrintedMessages final : public store::Messages {
 
  private:
   std::ostream& out_;
+};
+
+// File dialogs answered by the script: the path of the command that opens them, or a cancel.
+class ScriptedDialogs final : public charfile::FileDialogs {
+ public:
+  std::optional<std::string> AskSavePath(const charfile::SaveRequest&) override { return answer; }
+  std::optional<std::string> AskOpenPath(const charfile::OpenRequest&) override { return answer; }
+
+  std::optional<std::string> answer;
 };
 
 // Runs script commands against one headless application.
@@ -43,6 +55,9 @@ class Runner {
   PrintedMessages messages_;
   store::ScriptedDice dice_;
   store::ScriptedChoices choices_;
+  ScriptedDialogs dialogs_;
+  // Scripts print the same dates every day.
+  store::FixedToday today_{"1/1/25"};
   store::Record record_;
   sequence::Controller controller_;
 };

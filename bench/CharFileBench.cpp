@@ -1,0 +1,97 @@
+// Saving and opening a finished character on the file store, as the menu commands do them: the
+// save reads the store and writes the file atomically (with its flush to the disk); the open
+// reads and checks the file, resets the character and rebuilds it. Prints each median as a
+// share of its 5 ms budget.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "FinishedCharacter.h"
+#include "charfile/FileModule.h"
+#include "sequence/Controller.h"
+#include "store/Dice.h"
+
+namespace fs = std::filesystem;
+using namespace halvard;
+
+namespace {
+
+constexpr double kBudgetNs = 5e6;
+
+class Silent final : public store::Messages {
+ public:
+  void Beep() override {}
+  void Show(const std::string& text) override { std::cerr << text << "\n"; }
+};
+
+fs::path ScratchCopy() {
+  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
+  return pattern;
+}
+
+struct Bench {
+  Bench()
+      : folder(ScratchCopy()),
+        dice(7),
+        record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(), messages,
+               dice),
+        controller(record) {
+    testing::MakeFinishedCharacter(record);
+  }
+  ~Bench() { fs::remove_all(folder); }
+
+  fs::path folder;
+  Silent messages;
+  store::RandomDice dice;
+  store::Record record;
+  sequence::Controller controller;
+};
+
+void BM_SaveFinishedCharacter(benchmark::State& state) {
+  Bench bench;
+  const std::string path = (bench.folder / "hero.vch1").string();
+  for (auto _ : state) {
+    if (!charfile::SaveCharacterFile(bench.record, path, "1/1/25")) state.SkipWithError("save");
+  }
+}
+BENCHMARK(BM_SaveFinishedCharacter)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFinishedCharacter(benchmark::State& state) {
+  Bench bench;
+  const std::string path = (bench.folder / "hero.vch1").string();
+  charfile::SaveCharacterFile(bench.record, path, "1/1/25");
+  for (auto _ : state) bench.controller.OpenDocument(path);
+}
+BENCHMARK(BM_OpenFinishedCharacter)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration (the median when repeated).
+class BudgetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e6;  // ms to ns
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  BudgetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& [name, ns] : reporter.times) {
+    std::cout << name << " / 5 ms budget: " << ns / kBudgetNs << "\n";
+  }
+  benchmark::Shutdown();
+  return 0;
+}

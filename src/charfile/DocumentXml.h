@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "CharacterDocument.h"
+#include "store/Result.h"
+
+namespace halvard::charfile {
+
+// The largest character file the reader takes: far beyond any career's, small enough to read
+// at once.
+inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+// The most entries one list of a file may hold: far beyond any career's, few enough to rebuild
+// at once.
+inline constexpr std::size_t kMaxListEntries = 1000;
+
+// The text of a character file holding the document: XML 1.0 in UTF-8 with a declaration, one
+// element per line, indented, made by the XSLT identity transformation. Elements and
+// attributes stand in their fixed order; line ends in a value travel as character references,
+// so they read back exactly. A character no XML document can hold (a control character, broken
+// UTF-8) is written as U+FFFD. Fails only when the XML libraries do.
+store::Result<std::string> WriteDocumentText(const CharacterDocument& document);
+
+// Reads the text of a character file, finding every part by its place among the elements and
+// every value by its attribute name. Nothing is fetched and no entity from outside the text is
+// read: a document type declaration refuses the file before it is read further. When the
+// schema is not "1" the document holds only its schema. Fails, saying why, on a text larger
+// than kMaxFileBytes, one that is not well-formed XML, one lacking an element that is read by
+// its place, or a list of more than kMaxListEntries entries.
+store::Result<CharacterDocument> ReadDocumentText(std::string_view text);
+
+}  // namespace halvard::charfile
