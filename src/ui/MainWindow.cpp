@@ -407,10 +407,11 @@ void MainWindow::BuildPages(QWidget* central) {
   PageLabel(muster, "MusterDMStaticText", QStringLiteral("+1 DM if character has Gambling skill"),
             {206, 436, 0, kSmall});
 
+  // The emblem is loaded when the final page is first shown (Render), not at start.
   auto* logo = new QLabel(frames_[store::kFinalPage]);
   logo->setObjectName(QStringLiteral("ArmyLogo"));
-  logo->setPixmap(EmblemPicture());
   logo->setAlignment(Qt::AlignCenter);
+  logo_ = logo;
   logo->setGeometry(267 - kFrameLeft, 327 - kFrameTop, 64, 64);
 }
 
@@ -519,6 +520,9 @@ void MainWindow::Render() {
       default:
         break;
     }
+  }
+  if (panel.page == store::kFinalPage && logo_->pixmap().isNull()) {
+    logo_->setPixmap(EmblemPicture());
   }
   stack_->setCurrentIndex(panel.page);
   frames_[store::kServicePage]->setVisible(panel.servicePageVisible);

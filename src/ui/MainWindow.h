@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QFrame;
+class QLabel;
 class QHBoxLayout;
 
 namespace halvard::ui {
@@ -88,6 +89,7 @@ class MainWindow final : public QMainWindow {
   std::unordered_map<std::string, QWidget*> controls_;
   LogView* log_ = nullptr;
   QWidget* content_ = nullptr;
+  QLabel* logo_ = nullptr;
   QHBoxLayout* bodyLayout_ = nullptr;
 };
 
