@@ -39,10 +39,10 @@ build/fuzz/bin/charfile_fuzz tests/charfile/corpus/*
 echo "== benchmarks"
 build/ci/bin/roll_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
+build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/career_bench
-build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
-  --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/ui/bin/startup_bench --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true

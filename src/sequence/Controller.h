@@ -80,13 +80,13 @@ class Controller {
   void OpenDocument(const std::string& path);
 
  private:
-  // Before a file's character is put in: the reset, then the final page with the service page.
-  void ResetForOpenedFile();
   // Runs a Continue's step on one connection to the store, then the pages it asked for.
   void RunStep(void (*step)(store::Record&));
   // Shows every asked page in turn, running its entry action.
   void RunPages();
   void EntryAction(int page);
+  // Before a file's character is put in: the reset, then the final page with the service page.
+  void ResetForOpenedFile();
 
   store::Record& record_;
 };

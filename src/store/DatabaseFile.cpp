@@ -14,7 +14,7 @@ DatabaseFile::DatabaseFile(std::string path, Messages& messages, Mode mode)
     : path_(std::move(path)), messages_(&messages), mode_(mode) {}
 
 DatabaseFile::Session::Session(const DatabaseFile& file) : file_(&file) {
-  if (file.kept_ || file.session_ || file.held_ != nullptr) return;
+  if (file.kept_ || file.session_) return;
   try {
     file.session_ = std::make_unique<SQLite::Database>(file.Open());
     owner_ = true;

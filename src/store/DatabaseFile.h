@@ -3,7 +3,6 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,8 +51,8 @@ class DatabaseFile {
   template <class Work>
   bool Run(Work&& work) const {
     try {
-      if (kept_ || session_ || held_ != nullptr) {
-        work(kept_ ? *kept_ : session_ ? *session_ : *held_);
+      if (SQLite::Database* held = Held()) {
+        work(*held);
         return true;
       }
       SQLite::Database db = Open();
@@ -66,34 +65,39 @@ class DatabaseFile {
   }
 
   // Runs the work (no arguments) as one operation: every Run() within it shares one connection
-  // and one transaction, committed at its end, so an operation that reads or writes many rows
-  // opens the file once. The work must not begin a transaction of its own. When the file cannot
-  // be opened the work runs all the same, each Run() reporting its own failure; within another
-  // OneOperation the work joins it.
+  // and one transaction, committed at its end (rolled back when the work throws), so an
+  // operation that reads or writes many rows opens the file once. The work must not begin a
+  // transaction of its own. When the file cannot be opened the work runs all the same, each
+  // Run() reporting its own failure; within another OneOperation the work joins it.
   template <class Work>
   void OneOperation(Work&& work) const {
-    if (held_ != nullptr || kept_ || session_) {
+    if (inOperation_) {
       work();
       return;
     }
-    std::optional<SQLite::Database> db;
+    Session session(*this);
+    SQLite::Database* db = Held();
     try {
-      db.emplace(Open());
-      db->exec("BEGIN");
+      if (db != nullptr) db->exec("BEGIN");
     } catch (const SQLite::Exception&) {
-      db.reset();
+      db = nullptr;
     }
-    if (!db) {
+    if (db == nullptr) {
       work();
       return;
     }
-    struct Hold {
+    struct Transaction {
       const DatabaseFile* file;
-      ~Hold() { file->held_ = nullptr; }
-    } hold{this};
-    held_ = &*db;
+      SQLite::Database* db;
+      bool done = false;
+      ~Transaction() {
+        file->inOperation_ = false;
+        if (!done) (void)db->tryExec("ROLLBACK");
+      }
+    } transaction{this, db};
+    inOperation_ = true;
     work();
-    held_ = nullptr;
+    transaction.done = true;
     try {
       db->exec("COMMIT");
     } catch (const SQLite::Exception& e) {
@@ -107,13 +111,15 @@ class DatabaseFile {
  private:
   SQLite::Database Open() const;
   void Report(const SQLite::Exception& e) const;
+  // The connection every operation shares now, or none.
+  SQLite::Database* Held() const { return kept_ ? kept_.get() : session_.get(); }
 
   std::string path_;
   Messages* messages_;
   Mode mode_;
   std::shared_ptr<SQLite::Database> kept_;
   mutable std::unique_ptr<SQLite::Database> session_;
-  mutable SQLite::Database* held_ = nullptr;
+  mutable bool inOperation_ = false;
 };
 
 }  // namespace halvard::store

@@ -54,10 +54,10 @@ class Runner {
   std::ostream& out_;
   PrintedMessages messages_;
   store::ScriptedDice dice_;
-  store::ScriptedChoices choices_;
   ScriptedDialogs dialogs_;
   // Scripts print the same dates every day.
   store::FixedToday today_{"1/1/25"};
+  store::ScriptedChoices choices_;
   store::Record record_;
   sequence::Controller controller_;
 };
