@@ -1,7 +1,7 @@
 // Start-up to the first shown window: the program beside a bare Qt window of the same size with
 // the same menu bar, each started as a fresh process (this program run with --child). The
-// budget is 1.5 times the bare window; the ratio is printed. Needs a display or
-// QT_QPA_PLATFORM=offscreen.
+// budget is 1.5 times the bare window; the ratio is printed. Then the memory of each at rest,
+// a moment after its first paint, and their ratio. Needs a display or QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,13 +11,18 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/Startup.h"
 
@@ -32,8 +37,23 @@ void ReportShown() {
   QCoreApplication::quit();
 }
 
+// Tells the parent the window has been painted, then waits idle until the parent closes the
+// child's standard input.
+void ReportShownAndRest() {
+  std::fputs("shown\n", stdout);
+  std::fflush(stdout);
+  auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+  QObject::connect(input, &QSocketNotifier::activated, qApp, [input] {
+    char byte = 0;
+    if (::read(STDIN_FILENO, &byte, 1) <= 0) {
+      input->setEnabled(false);
+      QCoreApplication::quit();
+    }
+  });
+}
+
 // The bare window: 600 x 518 content, the program's menu bar, nothing else.
-int BareWindow(int argc, char** argv) {
+int BareWindow(int argc, char** argv, void (*onShown)()) {
   QApplication application(argc, argv);
   QMainWindow window;
   auto* content = new QWidget(&window);
@@ -72,14 +92,16 @@ int BareWindow(int argc, char** argv) {
     }
   }
   struct FirstPaint : QObject {
+    explicit FirstPaint(void (*action)()) : action(action) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, ReportShown);
+        QTimer::singleShot(0, action);
       }
       return false;
     }
-  } firstPaint;
+    void (*action)();
+  } firstPaint(onShown);
   window.installEventFilter(&firstPaint);
   window.show();
   return QApplication::exec();
@@ -140,26 +162,112 @@ void BM_HalvardStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_HalvardStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The memory of a resting child, from /proc: resident (shared libraries included) and private
+// (its own pages: heap, stacks, written data), in MiB.
+struct Memory {
+  double residentMiB = 0;
+  double privateMiB = 0;
+};
+
+std::optional<Memory> ReadMemory(pid_t pid) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  Memory memory;
+  std::string line;
+  while (std::getline(rollup, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    double kib = 0;
+    fields >> key >> kib;
+    if (key == "Rss:") memory.residentMiB = kib / 1024;
+    if (key == "Private_Clean:" || key == "Private_Dirty:") memory.privateMiB += kib / 1024;
+  }
+  if (memory.residentMiB <= 0) return std::nullopt;
+  return memory;
+}
+
+// Starts this program as a resting child of the kind, waits for its first paint and half a
+// second more, reads its memory and lets it quit.
+std::optional<Memory> MemoryAtRest(const char* kind) {
+  int out[2];
+  int in[2];
+  if (::pipe(out) != 0 || ::pipe(in) != 0) std::abort();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, in[1]);
+  const char* args[] = {self.c_str(), "--child", kind, "rest", nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, self.c_str(), &actions, nullptr, const_cast<char**>(args), environ) !=
+      0) {
+    std::abort();
+  }
+  ::close(out[1]);
+  ::close(in[0]);
+  char line[16] = {};
+  const ssize_t got = ::read(out[0], line, sizeof line - 1);
+  std::optional<Memory> memory;
+  if (got > 0 && std::strncmp(line, "shown", 5) == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    memory = ReadMemory(child);
+  }
+  ::close(in[1]);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  return memory;
+}
+
+void Rest(benchmark::State& state, const char* kind) {
+  for (auto _ : state) {
+    const std::optional<Memory> memory = MemoryAtRest(kind);
+    if (!memory) {
+      state.SkipWithError("the child showed no window");
+      return;
+    }
+    state.SetIterationTime(0.5);
+    state.counters["resident_MiB"] = memory->residentMiB;
+    state.counters["private_MiB"] = memory->privateMiB;
+  }
+}
+
+void BM_BareWindowMemory(benchmark::State& state) {
+  Rest(state, "bare");
+}
+BENCHMARK(BM_BareWindowMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HalvardMemory(benchmark::State& state) {
+  Rest(state, "halvard");
+}
+BENCHMARK(BM_HalvardMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
         times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const auto& [name, counter] : run.counters) {
+          counters[run.run_name.function_name + "." + name] = counter.value;
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::map<std::string, double> counters;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--child") == 0) {
     int childArgc = 1;
-    if (std::strcmp(argv[2], "bare") == 0) return BareWindow(childArgc, argv);
-    return halvard::app::RunApplication(childArgc, argv, ReportShown);
+    void (*onShown)() = argc == 4 ? ReportShownAndRest : ReportShown;
+    if (std::strcmp(argv[2], "bare") == 0) return BareWindow(childArgc, argv, onShown);
+    return halvard::app::RunApplication(childArgc, argv, onShown);
   }
   self = argv[0];
   benchmark::Initialize(&argc, argv);
@@ -169,6 +277,16 @@ int main(int argc, char** argv) {
   const auto halvard = reporter.times.find("BM_HalvardStartup");
   if (bare != reporter.times.end() && halvard != reporter.times.end() && bare->second > 0) {
     std::cout << "Start-up / bare window: " << halvard->second / bare->second << " (budget 1.5)\n";
+  }
+  const auto& counters = reporter.counters;
+  for (const char* measure : {"resident_MiB", "private_MiB"}) {
+    const auto bareMemory = counters.find(std::string("BM_BareWindowMemory.") + measure);
+    const auto halvardMemory = counters.find(std::string("BM_HalvardMemory.") + measure);
+    if (bareMemory != counters.end() && halvardMemory != counters.end() && bareMemory->second > 0) {
+      std::cout << "Memory at rest, " << measure
+                << " / bare window: " << halvardMemory->second / bareMemory->second << " ("
+                << halvardMemory->second << " against " << bareMemory->second << ")\n";
+    }
   }
   benchmark::Shutdown();
   return 0;

@@ -106,7 +106,7 @@ grep -qxF "Exec=\"$final/bin/halvard\" %F" "$entry" || fail "Exec does not name 
 grep -qx "MimeType=application/x-vorlan-character;" "$entry" || fail "no MimeType in the entry"
 for size in 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/halvard.png
-  file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not a $size pixel PNG"
+  [[ $(file "$icon") == *"PNG image data, $size x $size"* ]] || fail "$icon is not a $size pixel PNG"
 done
 update-mime-database "$share/mime"
 grep -qx "50:application/x-vorlan-character:\*.vch1" "$share/mime/globs2" ||
@@ -120,8 +120,9 @@ grep -qx "application/x-vorlan-character=halvard.desktop;" "$share/applications/
 if [ "$mode" = prefix ]; then
   # As a double-click does: the desktop finds the type and its default application and starts
   # the entry's command on the file.
-  run gio mime application/x-vorlan-character | grep -q "Default application.*halvard.desktop" ||
-    fail "halvard.desktop is not the default application of character files"
+  default=$(run gio mime application/x-vorlan-character)
+  [[ ${default%%$'\n'*} == *"Default application"*"halvard.desktop"* ]] ||
+    fail "halvard.desktop is not the default application of character files: $default"
   type=$(run gio info -a standard::content-type "$document" | sed -n 's/.*content-type: //p')
   [ "$type" = application/x-vorlan-character ] || fail "$document has the type '$type'"
   run gio open "$document" || fail "gio open failed"

@@ -20,7 +20,7 @@ undated() { sed -E 's/ (creation|modification)_date="[^"]*"//g' "$1"; }
   fail "the batch failed: $(cat "$work/first.out")"
 mapfile -t saved < <(grep -v '^careers=' "$work/first.out")
 [ ${#saved[@]} -eq 100 ] || fail "${#saved[@]} lines for 100 careers"
-tail -n 1 "$work/first.out" | grep -q '^careers=100 .* failures=0$' || fail "no summary line"
+[[ $(tail -n 1 "$work/first.out") =~ ^careers=100\ .*\ failures=0$ ]] || fail "no summary line"
 for path in "${saved[@]}"; do
   [ -f "$path" ] || fail "the line '$path' names no file"
   [ "$(dirname "$path")" = "$work/first" ] || fail "$path is not in the batch folder"
