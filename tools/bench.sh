@@ -23,7 +23,8 @@ for bench in startup roll continue career charfile print; do
   program="$build/bin/${bench}_bench"
   [ -x "$program" ] || continue
   echo "== $bench"
-  "$program" "${options[@]}" | tee -a "$report"
+  # The benchmarks' own reporters colour their tables whatever the options say; keep plain text.
+  "$program" "${options[@]}" | sed 's/\x1b\[[0-9;]*m//g' | tee -a "$report"
 done
 echo "== ratios"
 # The lines each benchmark prints after its table: "what / against what: ratio".
