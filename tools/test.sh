@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks everything: formatting, the build with warnings as
-# errors and its tests (the core alone without Qt, then everything with the Qt layer), the core's
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, the character file reader's fuzz
-# target replayed over its seed corpus (clang's libFuzzer with the same sanitizers), and one
-# short run of the benchmarks (they print their ratios; they never fail a build).
+# errors and its tests (the core alone without Qt, then everything with the window and its GUI
+# tests on Qt's offscreen platform, no display needed), the core's tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the character file reader's fuzz target replayed over its seed
+# corpus (clang's libFuzzer with the same sanitizers), and one short run of the benchmarks (they
+# print their ratios; they never fail a build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -17,10 +18,11 @@ cmake -S . -B build/ci -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=OFF
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
-echo "== build and test with the Qt layer"
-cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON -DHALVARD_BENCH=OFF
+echo "== build and test with the Qt layer: the window, its GUI tests and printing"
+cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON
 cmake --build build/ui -j "$jobs"
-ctest --test-dir build/ui --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/ui --output-on-failure -j "$jobs"
+echo "pictures of every page, dialog and window: build/ui/screenshots"
 
 echo "== sanitizers"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVARD_WERROR=ON -DHALVARD_UI=OFF \
@@ -42,3 +44,5 @@ build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/career_bench
+QT_QPA_PLATFORM=offscreen build/ui/bin/startup_bench --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true

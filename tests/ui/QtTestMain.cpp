@@ -7,10 +7,22 @@
 
 namespace {
 
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform says it cannot do what only a desktop's window manager does (raise a
+// window, pass on its size limits); the tests do not need it.
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  standardHandler(type, context, message);
+}
+
 class QtApplication final : public ::testing::Environment {
  public:
   QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+  void SetUp() override {
+    standardHandler = qInstallMessageHandler(QuietPlatform);
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
   void TearDown() override { app_.reset(); }
 
  private:

@@ -1,0 +1,241 @@
+#include "App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "career/CascadeSkills.h"
+#include "career/SkillList.h"
+#include "ui/AboutBox.h"
+#include "ui/MainWindow.h"
+#include "ui/Session.h"
+#include "ui/SkillBrowser.h"
+
+namespace halvard::app {
+
+namespace {
+
+// The Edit items act on the focused text field, a line or a text area, as the desktop's own
+// editing keys do.
+struct FocusedText {
+  QLineEdit* line = nullptr;
+  QTextEdit* area = nullptr;
+
+  static FocusedText Get() {
+    QWidget* focus = QApplication::focusWidget();
+    return {qobject_cast<QLineEdit*>(focus), qobject_cast<QTextEdit*>(focus)};
+  }
+  bool editable() const {
+    return (line != nullptr && !line->isReadOnly()) || (area != nullptr && !area->isReadOnly());
+  }
+  bool hasSelection() const {
+    return (line != nullptr && line->hasSelectedText()) ||
+           (area != nullptr && area->textCursor().hasSelection());
+  }
+  bool canUndo() const {
+    return editable() && ((line != nullptr && line->isUndoAvailable()) ||
+                          (area != nullptr && area->document()->isUndoAvailable()));
+  }
+  bool hasText() const {
+    return (line != nullptr && !line->text().isEmpty()) ||
+           (area != nullptr && !area->document()->isEmpty());
+  }
+};
+
+}  // namespace
+
+App::App(ui::Session& session, int majorVersion, int minorVersion)
+    : session_(session),
+      majorVersion_(majorVersion),
+      minorVersion_(minorVersion),
+      fileDialogs_(&session.window()) {
+  BuildMenus();
+}
+
+App::~App() {
+  delete about_;
+  delete browser_;
+}
+
+void App::BuildMenus() {
+  ui::MainWindow& window = session_.window();
+  menuBar_ = new QMenuBar(&window);
+  menuBar_->setObjectName(QStringLiteral("MenuBar1"));
+  window.setMenuBar(menuBar_);
+
+  const auto menu = [this](const char* name, const char* text) {
+    QMenu* made = menuBar_->addMenu(QString::fromUtf8(text));
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+  };
+  const auto item = [this](QMenu* in, const char* name, const char* text, const char* keys,
+                           void (App::*handler)()) {
+    QAction* action = in->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    if (*keys != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    if (handler != nullptr) connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  const auto separator = [](QMenu* in, const char* name) {
+    in->addSeparator()->setObjectName(QString::fromLatin1(name));
+  };
+
+  QMenu* file = menu("FileMenu", "&File");
+  item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O", &App::FileOpenMenuItem_Action);
+  separator(file, "UntitledSeparator0");
+  item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S", &App::FileSaveMenuItem_Action);
+  separator(file, "UntitledSeparator");
+  item(file, "FilePageSetupMenuItem", "Page &Setup…", "Shift+Ctrl+P",
+       &App::FilePageSetupMenuItem_Action);
+  item(file, "FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P", &App::FilePrintMenuItem_Action);
+  QAction* quit = item(file, "FileQuit", "&Quit", "Ctrl+Q", nullptr);
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, &window, &QWidget::close);
+
+  QMenu* edit = menu("EditMenu", "&Edit");
+  QAction* undo = item(edit, "EditUndo", "&Undo", "Ctrl+Z", nullptr);
+  separator(edit, "UntitledMenu1");
+  QAction* cut = item(edit, "EditCut", "Cu&t", "Ctrl+X", nullptr);
+  QAction* copy = item(edit, "EditCopy", "&Copy", "Ctrl+C", nullptr);
+  QAction* paste = item(edit, "EditPaste", "&Paste", "Ctrl+V", nullptr);
+  QAction* clear = item(edit, "EditClear", "&Delete", "", nullptr);
+  separator(edit, "UntitledMenu0");
+  QAction* selectAll = item(edit, "EditSelectAll", "Select &All", "Ctrl+A", nullptr);
+  connect(undo, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (!t.editable()) return;
+    if (t.line) t.line->undo();
+    if (t.area) t.area->undo();
+  });
+  connect(cut, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (!t.editable()) return;
+    if (t.line) t.line->cut();
+    if (t.area) t.area->cut();
+  });
+  connect(copy, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (t.line) t.line->copy();
+    if (t.area) t.area->copy();
+  });
+  connect(paste, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (!t.editable()) return;
+    if (t.line) t.line->paste();
+    if (t.area) t.area->paste();
+  });
+  connect(clear, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (!t.editable() || !t.hasSelection()) return;
+    if (t.line) t.line->del();
+    if (t.area) t.area->textCursor().removeSelectedText();
+  });
+  connect(selectAll, &QAction::triggered, this, [] {
+    const FocusedText t = FocusedText::Get();
+    if (t.line) t.line->selectAll();
+    if (t.area) t.area->selectAll();
+  });
+  // The Edit items are enabled for what the focused field allows while the menu is open, and
+  // all enabled again after, so their shortcuts always reach the field.
+  connect(edit, &QMenu::aboutToShow, this, [=] {
+    const FocusedText t = FocusedText::Get();
+    undo->setEnabled(t.canUndo());
+    cut->setEnabled(t.editable() && t.hasSelection());
+    clear->setEnabled(t.editable() && t.hasSelection());
+    copy->setEnabled(t.hasSelection());
+    paste->setEnabled(t.editable());
+    selectAll->setEnabled(t.hasText());
+  });
+  connect(edit, &QMenu::aboutToHide, this, [=] {
+    for (QAction* action : {undo, cut, copy, paste, clear, selectAll}) action->setEnabled(true);
+  });
+
+  QMenu* view = menu("ViewMenu", "View");
+  QAction* log = item(view, "ShowLogMenuItem", "Show Log", "", &App::ShowLogMenuItem_Action);
+  item(view, "ShowSkillsMenuItem", "Show Skills", "", &App::ShowSkillsMenuItem_Action);
+  connect(&window, &ui::MainWindow::LogShownChanged, log, [log](bool shown) {
+    log->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
+  });
+  if (window.LogShown()) log->setText(QStringLiteral("Hide Log"));
+
+  QMenu* help = menu("HelpMenu", "&Help");
+  QAction* about = item(help, "AboutMenuItem", "About Halvard", "", &App::AboutMenuItem_Action);
+  about->setMenuRole(QAction::AboutRole);
+  separator(help, "AboutSeparator");
+}
+
+QAction* App::Item(const QString& name) const {
+  return menuBar_->findChild<QAction*>(name);
+}
+
+void App::FileOpenMenuItem_Action() {
+  session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
+}
+
+void App::FileSaveMenuItem_Action() {
+  session_.window().Act(
+      [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+}
+
+void App::FilePageSetupMenuItem_Action() {
+  print_.PageSetup(&session_.window());
+}
+
+void App::FilePrintMenuItem_Action() {
+  session_.window().Act(
+      [this] { print_.Print(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+}
+
+void App::OpenDocument(const QString& path) {
+  session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
+}
+
+void App::ShowLogMenuItem_Action() {
+  const QString text = Item(QStringLiteral("ShowLogMenuItem"))->text();
+  if (text.compare(QStringLiteral("Show Log"), Qt::CaseInsensitive) == 0) {
+    session_.window().SetLogShown(true);
+  } else if (text.compare(QStringLiteral("Hide Log"), Qt::CaseInsensitive) == 0) {
+    session_.window().SetLogShown(false);
+  }
+}
+
+void App::ShowSkillsMenuItem_Action() {
+  QAction* item = Item(QStringLiteral("ShowSkillsMenuItem"));
+  const QString text = item->text();
+  if (text.compare(QStringLiteral("Show Skills"), Qt::CaseInsensitive) == 0) {
+    if (browser_ == nullptr) {
+      store::Record& record = session_.record();
+      browser_ = new ui::SkillBrowser(
+          [&record] { return career::GetAllSkills(record); },
+          [&record](const std::string& name) { return career::GetSkillDescription(record, name); },
+          &session_.window());
+      connect(browser_, &ui::SkillBrowser::Closed, item,
+              [item] { item->setText(QStringLiteral("Show Skills")); });
+    }
+    browser_->show();
+    browser_->raise();
+    browser_->activateWindow();
+    item->setText(QStringLiteral("Hide Skills"));
+  } else if (text.compare(QStringLiteral("Hide Skills"), Qt::CaseInsensitive) == 0) {
+    if (browser_ != nullptr) browser_->hide();
+    item->setText(QStringLiteral("Show Skills"));
+  }
+}
+
+void App::AboutMenuItem_Action() {
+  if (about_ == nullptr) {
+    about_ = new ui::AboutBox(majorVersion_, minorVersion_, &session_.window());
+    if (QScreen* screen = session_.window().screen()) {
+      about_->move(screen->availableGeometry().center() - about_->rect().center());
+    }
+  }
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
+}
+
+}  // namespace halvard::app

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "ui/AboutBox.h"
+#include "ui/PrintCommands.h"
+#include "ui/QtFileDialogs.h"
+#include "ui/Session.h"
+#include "ui/SkillBrowser.h"
+
+class QAction;
+class QMenuBar;
+
+namespace halvard::app {
+
+// The application's menus and their commands over one session: the menu bar "MenuBar1" on the
+// main window, the log and skill browser switches, the About box, the character file commands,
+// the page setup and printing (the page setup kept while the program runs), and the Edit items
+// acting on the focused text field.
+class App final : public QObject {
+  Q_OBJECT
+
+ public:
+  App(ui::Session& session, int majorVersion, int minorVersion);
+  ~App() override;
+
+  // A menu item by its name ("ShowLogMenuItem").
+  QAction* Item(const QString& name) const;
+  QMenuBar* menuBar() const { return menuBar_; }
+  ui::AboutBox* aboutBox() const { return about_; }
+  ui::SkillBrowser* skillBrowser() const { return browser_; }
+
+  void FileOpenMenuItem_Action();
+  void FileSaveMenuItem_Action();
+  void FilePageSetupMenuItem_Action();
+  void FilePrintMenuItem_Action();
+  void ShowLogMenuItem_Action();
+  void ShowSkillsMenuItem_Action();
+  void AboutMenuItem_Action();
+  // The desktop asked to open a character file.
+  void OpenDocument(const QString& path);
+
+ private:
+  void BuildMenus();
+
+  ui::Session& session_;
+  int majorVersion_;
+  int minorVersion_;
+  ui::PrintCommands print_;
+  ui::QtFileDialogs fileDialogs_;
+  ui::LocaleToday today_;
+  QMenuBar* menuBar_ = nullptr;
+  QPointer<ui::AboutBox> about_;
+  QPointer<ui::SkillBrowser> browser_;
+};
+
+}  // namespace halvard::app

@@ -1,0 +1,578 @@
+#include "MainWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <stdexcept>
+
+#include "Emblem.h"
+#include "LogView.h"
+#include "QtMessages.h"
+#include "Widgets.h"
+
+namespace halvard::ui {
+
+namespace {
+
+using store::ControlKind;
+
+// Where a page's frame lies in the window; page controls are placed in window coordinates.
+constexpr int kFrameLeft = 18;
+constexpr int kFrameTop = 220;
+constexpr int kFrameWidth = 566;
+constexpr int kFrameHeight = 279;
+
+enum Style : unsigned { kPlain = 0, kSmall = 1, kBold = 2, kRight = 4, kCentre = 8 };
+
+QFont FontOf(unsigned style) {
+  return (style & kSmall) ? SmallFont(style & kBold) : SystemFont(style & kBold);
+}
+
+Qt::Alignment AlignmentOf(unsigned style) {
+  if (style & kRight) return Qt::AlignRight | Qt::AlignTop;
+  if (style & kCentre) return Qt::AlignHCenter | Qt::AlignTop;
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// The place of a control on the window: left and top in window coordinates, and a width where
+// the text needs a box of its own (right-aligned or centred columns, run-time texts).
+struct Spot {
+  int x;
+  int y;
+  int width = 0;
+  unsigned style = kPlain;
+};
+
+// The place and style of every control of the page panel, by name.
+const std::unordered_map<std::string, Spot>& Spots() {
+  static const std::unordered_map<std::string, Spot> spots = [] {
+    std::unordered_map<std::string, Spot> s;
+    const auto row = [&s](const std::string& group, int top, std::initializer_list<int> lefts,
+                          unsigned style = kPlain) {
+      int index = 0;
+      for (int left : lefts) s[group + "[" + std::to_string(index++) + "]"] = {left, top, 0, style};
+    };
+    row("ServiceRadioButton", 252, {197, 314});
+    s["ArmyStaticText"] = {197, 284, 0, kSmall};
+    s["MarinesStaticText"] = {314, 284, 0, kSmall};
+
+    for (const std::string prefix : {"MA", "NA"}) {
+      row(prefix + "RadioButton", 252, {38, 248, 469});
+      const std::string college = prefix == "MA" ? "CollegeA" : "CollegeM";
+      s[prefix + "StaticText1"] = {33, 284, 0, kSmall};
+      s[prefix + "StaticText2"] = {97, 284, 32, kSmall | kRight};
+      s[prefix + "StaticText3"] = {133, 284, 0, kSmall};
+      s[college + "StaticText1"] = {244, 284, 0, kSmall};
+      s[college + "StaticText2"] = {308, 284, 33, kSmall | kRight};
+      s[college + "StaticText3"] = {345, 284, 0, kSmall};
+      s[prefix + "CheckBox"] = {249, 360, 0, kSmall};
+    }
+
+    row("ArmRadioButton", 252, {40, 126, 212, 297, 382, 467});
+
+    const int gaLefts[] = {60, 146, 232, 317, 402, 488};
+    const char* gaNames[] = {"Art", "Cav", "Inf", "Mar", "Sup", "Com"};
+    for (int i = 0; i < 6; ++i) {
+      s[std::string("GT") + gaNames[i] + "StaticText"] = {gaLefts[i], 252, 0, kPlain};
+      s[std::string("G") + gaNames[i] + "StaticText"] = {gaLefts[i], 275, 0, kSmall};
+    }
+    s["GAEduCheckBox"] = {104, 405, 0, kSmall};
+    s["GAOffCheckBox"] = {271, 405, 0, kSmall};
+
+    row("HonorsRadioButton", 252, {197, 314});
+    row("XTRadioButton", 252, {88, 174, 260, 345, 430});
+
+    row("ReenlistRadioButton", 252, {31, 471});
+    s["ReenlistCheckBox"] = {31, 284};
+
+    row("AideRadioButton", 252, {127, 226});
+    s["AideRadioButton[2]"] = {127, 284};
+    s["AideRadioButton[3]"] = {127, 316};
+    s["AideRadioButton[4]"] = {275, 316};
+    s["AideRadioButton[5]"] = {275, 284};
+    s["AideRadioButton[6]"] = {429, 284};
+
+    row("SkillRadioButton", 252, {53, 123, 193, 263, 333, 403, 473}, kSmall | kBold);
+    const char* skillColumns[] = {"Arm", "Mar", "NCO", "Cmd", "Staff", "Shp"};
+    for (int i = 0; i < 6; ++i) {
+      s[std::string("Skill") + skillColumns[i] + "StaticText"] = {53 + 70 * i, 275, 0, kSmall};
+    }
+    s["SkillMOSStaticText"] = {474, 275, 110, kSmall};
+
+    s["MusterTotalStaticText"] = {271, 252, 30, kBold};
+    s["MusterCashStaticText"] = {458, 252, 30, kBold};
+    row("MusterRadioButton", 283, {187, 324});
+    s["MusterMStaticText"] = {207, 303, 0, kSmall};
+    s["MusterCStaticText"] = {328, 303, 60, kSmall | kRight};
+    s["MusterCheckbox"] = {187, 414, 0, kSmall};
+    return s;
+  }();
+  return spots;
+}
+
+// The texts of the rule texts the rules enable and disable; the window owns their words.
+const std::unordered_map<std::string, const char*>& RuleTexts() {
+  static const std::unordered_map<std::string, const char*> texts = {
+      {"ArmyStaticText", "Enlistment 5+\n\nDM +1 if Dex 6+\nDM +2 if End 5+"},
+      {"MarinesStaticText", "Enlistment 9+\n\nDM +1 if Int 8+\nDM +2 if Str 8+"},
+      {"MAStaticText1", "Admission\nSuccess\nEducation\nHonors"},
+      {"MAStaticText2", "10+\n9+\n1D-3\n9+"},
+      {"MAStaticText3", "DM +2 if Str 10+\nDM +2 if Edu 8+\nDM +1 if Int 9+\nDM +1 if Int 9+"},
+      {"CollegeAStaticText1", "Admission\nSuccess\nROTC\nEducation\nHonors"},
+      {"CollegeAStaticText2", "9+\n7+\n8+\n1D-2\n10+"},
+      {"CollegeAStaticText3",
+       "DM +2 if Edu 9+\nDM +2 if Int 8+\nDM +1 if Str 10+\nDM +1 if Int 9+\nDM +1 if Edu 10+"},
+      {"NAStaticText1", "Admission\nSuccess\nEducation\nHonors"},
+      {"NAStaticText2", "10+\n9+\n1D-3\n9+"},
+      {"NAStaticText3", "DM +2 if Soc 10+\nDM +2 if Int 8+\nDM +1 if Int 9+\nDM +1 if Int 9+"},
+      {"CollegeMStaticText1", "Admission\nSuccess\nROTC\nEducation\nHonors"},
+      {"CollegeMStaticText2", "9+\n7+\n8+\n1D-2\n10+"},
+      {"CollegeMStaticText3",
+       "DM +2 if Edu 9+\nDM +2 if Int 8+\nDM +1 if Soc 10+\nDM +1 if Int 9+\nDM +1 if Edu 10+"},
+      {"GTArtStaticText", "Artillery"},
+      {"GTCavStaticText", "Cavalry"},
+      {"GTInfStaticText", "Infantry"},
+      {"GTMarStaticText", "Marine"},
+      {"GTSupStaticText", "Support"},
+      {"GTComStaticText", "Commando"},
+      {"GArtStaticText", "\nCommand\nCommand\nCommand\nStaff\nStaff\nStaff\nSpecial\nSpecial"},
+      {"GCavStaticText", "\nCommand\nCommand\nCommand\nCommand\nStaff\nStaff\nSpecial\nSpecial"},
+      {"GInfStaticText", "\nCommand\nCommand\nCommand\nCommand\nStaff\nStaff\nSpecial\nSpecial"},
+      {"GMarStaticText", "\nCommand\nCommand\nCommand\nCommand\nStaff\nStaff\nSpecial\nSpecial"},
+      {"GSupStaticText", "\nCommand\nCommand\nStaff\nStaff\nStaff\nStaff\nSpecial\nSpecial"},
+      {"GComStaticText", "\nCommand\nCommand\nCommand\nCommand\nCommand\nStaff\nSpecial\nSpecial"},
+      {"SkillArmStaticText",
+       "\nBrawling\n+1 Str\nGambling\n+1 Dex\n+1 End\n+1 End\nPistol\n+1 Soc\n+1 Soc"},
+      {"SkillMarStaticText",
+       "\nBrawling\nGambling\n+1 Str\n+1 Dex\n+1 End\nBlade\n+1 Edu\n+1 Soc\n+1 Soc"},
+      {"SkillNCOStaticText",
+       "\nHvy Wpns\nMechanic\nTactics\nHvy Wpns\nMechanic\nTactics\nLeader\nLeader\nAdmin\n"
+       "Instruct\nAdmin"},
+      {"SkillCmdStaticText",
+       "\n+1 End\nGun Cmbt\nVehicle\nHvy Wpns\nLeader\nTactics\nTactics\nLeader"},
+      {"SkillStaffStaticText",
+       "\nMechanic\nFwd Obs\nComputer\nElectronic\nMedical\nInstruct\nAdmin\nAdmin"},
+      {"SkillShpStaticText", "\nFwd Obs\nShip Boat\nGunnery\nVacc Suit\nGunnery\nVacc Suit"},
+  };
+  return texts;
+}
+
+// The page titles, in page order; the Assignment page has none.
+constexpr const char* kTitles[] = {
+    "Select Military Service",
+    "Select Military Academy (Soc 6+), College (with or without ROTC), or Enlistment",
+    "Select Naval Academy (Soc 8+), College (with or without ROTC), or Enlistment",
+    "Select Arm of Service",
+    "Select General Assignment Options (DMs)",
+    "Select First Year Academy Honors Option",
+    "",
+    "Select Arm for Cross Training",
+    "Select Reenlistment Option",
+    "Select Next Assignment",
+    "Select Skill Table",
+    "Select Mustering Out Table",
+    "Completed Character Generation Sequence",
+};
+
+// A label on a page frame, placed in window coordinates.
+QLabel* PageLabel(QFrame* frame, const char* name, const QString& text, const Spot& spot) {
+  QLabel* label = MakeLabel(frame, QString::fromLatin1(name), text, FontOf(spot.style),
+                            AlignmentOf(spot.style));
+  label->setTextFormat(Qt::PlainText);
+  Place(label, spot.x - kFrameLeft, spot.y - kFrameTop, spot.width, 0, Anchor::kTop);
+  return label;
+}
+
+QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& accessibleName) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::ClickFocus);
+  field->setAccessibleName(accessibleName);
+  return field;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(store::Record& record, sequence::Controller& controller, QWidget* parent)
+    : QMainWindow(parent), record_(record), controller_(controller) {
+  setObjectName(QStringLiteral("Main"));
+  setWindowTitle(QStringLiteral("Halvard"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+
+  // The window is always as large as its content: 600 x 518, and the log beside it when shown.
+  auto* body = new QWidget(this);
+  body->setObjectName(QStringLiteral("MainBody"));
+  bodyLayout_ = new QHBoxLayout(body);
+  bodyLayout_->setContentsMargins(0, 0, 0, 0);
+  bodyLayout_->setSpacing(0);
+  auto* central = new QWidget(body);
+  central->setObjectName(QStringLiteral("MainContent"));
+  central->setFixedSize(600, 518);
+  bodyLayout_->addWidget(central, 0, Qt::AlignTop);
+  content_ = central;
+  setCentralWidget(body);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  BuildHeader(central);
+  BuildPages(central);
+  Render();
+}
+
+void MainWindow::BuildHeader(QWidget* central) {
+  const auto label = [central](const char* name, const char* text, int x, int y, int w) {
+    QLabel* made = MakeLabel(central, QString::fromLatin1(name), QString::fromLatin1(text),
+                             SystemFont(), Qt::AlignRight | Qt::AlignVCenter);
+    Place(made, x, y, w, 20);
+    return made;
+  };
+
+  QLabel* nameLabel = label("NameStaticText", "Character Name:", 14, 36, 112);
+  name_ = new QLineEdit(central);
+  name_->setObjectName(QStringLiteral("NameText"));
+  name_->setAccessibleName(QStringLiteral("Character Name"));
+  nameLabel->setBuddy(name_);
+  Place(name_, 132, 35, 144, 22);
+  connect(name_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Act([&] { controller_.NameText_Change(S(text)); }); });
+
+  QLabel* tlLabel = label("HomeTLStaticText", "Home TL:", 284, 36, 70);
+  homeTL_ = new QComboBox(central);
+  homeTL_->setObjectName(QStringLiteral("HomeTLPopupMenu"));
+  for (int level : store::HeaderFields::kHomeTechLevels) homeTL_->addItem(QString::number(level));
+  homeTL_->setToolTip(QStringLiteral("Home World Tech Level"));
+  homeTL_->setAccessibleName(QStringLiteral("Home World Tech Level"));
+  tlLabel->setBuddy(homeTL_);
+  Place(homeTL_, 360, 35, 62, 20);
+  connect(homeTL_, &QComboBox::activated, this, [this](int index) {
+    Act([&] { controller_.HomeTLPopupMenu_Change(store::HeaderFields::kHomeTechLevels[index]); });
+  });
+
+  auto* sexBox = new QGroupBox(QStringLiteral("Sex"), central);
+  sexBox->setObjectName(QStringLiteral("SexGroupBox"));
+  sexBox->setGeometry(442, 12, 143, 56);
+  for (int i = 0; i < 2; ++i) {
+    sex_[i] = new QRadioButton(Q(std::string(store::HeaderFields::kSexes[i])), sexBox);
+    sex_[i]->setObjectName(QStringLiteral("SexRadioButton[%1]").arg(i));
+    Place(sex_[i], i == 0 ? 9 : 70, 25, 0, 20);
+    connect(sex_[i], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { controller_.SexRadioButton_Action(i); }); });
+  }
+
+  for (const auto& [name, y] : {std::pair{"Line1", 83}, std::pair{"Line2", 145}}) {
+    auto* line = new QFrame(central);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(19, y - 1, 566, 3);
+  }
+
+  label("UPPStaticText", "UPP:", 14, 102, 34);
+  static constexpr const char* kHelpTags[] = {"Strength",     "Dexterity", "Endurance",
+                                              "Intelligence", "Education", "Social Standing"};
+  for (int i = 0; i < 6; ++i) {
+    upp_[i] = ReadOnlyField(central, store::HeaderFields::kUppFieldNames[i].data(),
+                            QString::fromLatin1(kHelpTags[i]));
+    upp_[i]->setToolTip(QString::fromLatin1(kHelpTags[i]));
+    upp_[i]->setAlignment(Qt::AlignCenter);
+    Place(upp_[i], 52 + 20 * i, 102, 18, 22);
+  }
+  label("NobilityStaticText", "Noble Title:", 180, 102, 88);
+  nobility_ = ReadOnlyField(central, "NobilityText", QStringLiteral("Noble Title"));
+  Place(nobility_, 274, 102, 100, 22);
+
+  auto* roll = new QPushButton(QStringLiteral("Roll"), central);
+  roll->setObjectName(QStringLiteral("UPPButton"));
+  roll->setAccessibleName(QStringLiteral("Roll"));
+  Place(roll, 510, 102, 74, 22);
+  connect(roll, &QPushButton::clicked, this,
+          [this] { Act([&] { controller_.UPPButton_Action(); }); });
+  controls_["UPPButton"] = roll;
+
+  // The career row: each label just before its field.
+  label("AgeStaticText", "Age:", 19, 163, 30);
+  age_ = ReadOnlyField(central, "AgeText", QStringLiteral("Age"));
+  Place(age_, 52, 163, 26, 22);
+  label("ServStaticText", "Service:", 84, 163, 54);
+  service_ = ReadOnlyField(central, "ServiceText", QStringLiteral("Service"));
+  Place(service_, 141, 163, 64, 22);
+  label("ArmDisplayStaticText", "Arm:", 210, 163, 32);
+  arm_ = ReadOnlyField(central, "ArmText", QStringLiteral("Arm"));
+  Place(arm_, 245, 163, 80, 22);
+  label("RankStaticText", "Rank:", 330, 163, 40);
+  rank_ = ReadOnlyField(central, "RankText", QStringLiteral("Rank"));
+  Place(rank_, 373, 163, 150, 22);
+  label("TernStaticText", "Term:", 527, 163, 37);
+  term_ = ReadOnlyField(central, "TermText", QStringLiteral("Term"));
+  term_->setAlignment(Qt::AlignCenter);
+  Place(term_, 567, 163, 18, 22);
+
+  for (QLineEdit* field : {name_, nobility_, age_, service_, arm_, rank_, term_}) {
+    controls_[S(field->objectName())] = field;
+  }
+  for (QLineEdit* field : upp_) controls_[S(field->objectName())] = field;
+  controls_["HomeTLPopupMenu"] = homeTL_;
+  for (QRadioButton* option : sex_) controls_[S(option->objectName())] = option;
+}
+
+void MainWindow::BuildPages(QWidget* central) {
+  stack_ = new QStackedWidget(central);
+  stack_->setObjectName(QStringLiteral("PagePanel1"));
+  stack_->setGeometry(10, 211, 580, 297);
+  for (int page = 0; page < 13; ++page) {
+    auto* holder = new QWidget(stack_);
+    holder->setObjectName(QStringLiteral("%1Page").arg(Q(std::string(store::kPageNames[page]))));
+    auto* frame = new QFrame(holder);
+    frame->setObjectName(QStringLiteral("%1Panel").arg(Q(std::string(store::kPageNames[page]))));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(kFrameLeft - 10, kFrameTop - 211, kFrameWidth, kFrameHeight);
+    frames_[page] = frame;
+    stack_->addWidget(holder);
+    if (*kTitles[page] != '\0') {
+      QLabel* title = MakeLabel(frame, QStringLiteral("%1Title").arg(holder->objectName()),
+                                QString::fromLatin1(kTitles[page]), SystemFont(), Qt::AlignCenter);
+      Place(title, 4, 8, kFrameWidth - 8, 0);
+    }
+  }
+
+  // Every control the rules know, made from the panel's own list.
+  for (const store::NamedControl& named : record_.panel.All()) BuildPanelControl(named);
+
+  // The texts of the pages that never change.
+  QFrame* ga = frames_[store::kGAPage];
+  PageLabel(ga, "GARollStaticText", QStringLiteral("Roll\n0\n1\n2\n3\n4\n5\n6\n7"),
+            {26, 275, 24, kSmall | kBold | kCentre});
+
+  QFrame* honors = frames_[store::kHonorsPage];
+  PageLabel(honors, "HonorsStaticText1",
+            QStringLiteral("Skills on 4+\n\nAdministration\nCombat Engineering\nComputer"),
+            {197, 284, 0, kSmall});
+  PageLabel(honors, "HonorsStaticText2",
+            QStringLiteral("Skills on 5+\n\nBlade Combat\nBrawling\nDemolition\nGun "
+                           "Combat\nInstruction\nRecon\nSurvival\nVacc Suit"),
+            {314, 284, 0, kSmall});
+
+  QFrame* aide = frames_[store::kAidePage];
+  for (const auto& [name, text, y] : {std::tuple{"AideUnitStaticText", "Unit:", 252},
+                                      std::tuple{"AideSpecialStaticText", "Special:", 284}}) {
+    QLabel* made = MakeLabel(aide, QString::fromLatin1(name), QString::fromLatin1(text),
+                             SystemFont(), Qt::AlignRight | Qt::AlignVCenter);
+    Place(made, 60 - kFrameLeft, y - kFrameTop, 63, 20);
+  }
+
+  QFrame* skill = frames_[store::kSkillPage];
+  QLabel* skillRoll = PageLabel(skill, "SkillRollStaticText",
+                                QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n\nDM:"),
+                                {22, 275, 28, kSmall | kBold | kCentre});
+  // The three lines of modifiers, their colons lined up, beside the roll column's "DM:".
+  QLabel* dms = MakeLabel(skill, QStringLiteral("SkillDMStaticText1"), {}, SmallFont(),
+                          Qt::AlignLeft | Qt::AlignTop);
+  dms->setTextFormat(Qt::RichText);
+  dms->setText(
+      QStringLiteral("<table cellspacing=0 cellpadding=0>"
+                     "<tr><td align=right>Army and Marine:&nbsp;</td>"
+                     "<td>+1 Junior Officer, +2 Field Grade Officer, +3 General Officer</td></tr>"
+                     "<tr><td align=right>NCO:&nbsp;</td>"
+                     "<td>+1 Sgt, +2 Gun Sgt, +3 Lead Sgt, +4 1st Sgt, +5 Sgt Major</td></tr>"
+                     "<tr><td align=right>Command and Staff:&nbsp;</td>"
+                     "<td>+1 Field Grade Officer, +2 General Officer</td></tr></table>"));
+  // The roll column's fourteenth line is "DM:".
+  const int dmTop = skillRoll->y() + skillRoll->height() * 13 / 14;
+  Place(dms, 54 - kFrameLeft, dmTop, 0, 0, Anchor::kTop);
+
+  QFrame* muster = frames_[store::kMusterPage];
+  for (const auto& [name, text, right] :
+       {std::tuple{"MusterTotalLabel", "Total Rolls Remaining:", 267},
+        std::tuple{"MusterCashLabel", "Cash Rolls Remaining:", 454}}) {
+    QLabel* made = MakeLabel(muster, QString::fromLatin1(name), QString::fromLatin1(text),
+                             SystemFont(), Qt::AlignRight | Qt::AlignTop);
+    const int width = made->sizeHint().width();
+    Place(made, right - width - kFrameLeft, 252 - kFrameTop, width, 0, Anchor::kTop);
+  }
+  PageLabel(muster, "MusterRollStaticText", QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n\nDM:"),
+            {154, 303, 28, kSmall | kBold | kCentre});
+  // The second modifier under the first: side by side they are wider than the page.
+  PageLabel(muster, "MusterDMStaticText", QStringLiteral("+1 DM if character has Gambling skill"),
+            {206, 436, 0, kSmall});
+
+  // The emblem is loaded when the final page is first shown (Render), not at start.
+  auto* logo = new QLabel(frames_[store::kFinalPage]);
+  logo->setObjectName(QStringLiteral("ArmyLogo"));
+  logo->setAlignment(Qt::AlignCenter);
+  logo_ = logo;
+  logo->setGeometry(267 - kFrameLeft, 327 - kFrameTop, 64, 64);
+}
+
+void MainWindow::BuildPanelControl(const store::NamedControl& named) {
+  QFrame* frame = frames_[named.page];
+  const QString name = Q(named.name);
+  QWidget* made = nullptr;
+  if (named.kind == ControlKind::kButton) {
+    auto* button = new QPushButton(QStringLiteral("Continue"), frame);
+    button->setObjectName(name);
+    // The page's default button: Return presses it.
+    button->setDefault(true);
+    Place(button, 498 - kFrameLeft, 464 - kFrameTop, 74, 24);
+    connect(button, &QPushButton::clicked, this,
+            [this, key = named.name] { Act([&] { controller_.Continue(key); }); });
+    made = button;
+  } else {
+    const auto spot = Spots().find(named.name);
+    if (spot == Spots().end()) throw std::logic_error("no place for " + named.name);
+    const Spot& at = spot->second;
+    if (named.kind == ControlKind::kOption || named.kind == ControlKind::kCheckBox) {
+      QAbstractButton* button = nullptr;
+      if (named.kind == ControlKind::kOption) {
+        auto* option = new QRadioButton(Q(named.control.text), frame);
+        // The rules decide which option is selected: the view only shows it.
+        option->setAutoExclusive(false);
+        button = option;
+        connect(option, &QRadioButton::clicked, this,
+                [this, group = named.group, index = named.index] {
+                  Act([&] { controller_.ChooseOption(group, index); });
+                });
+      } else {
+        button = new QCheckBox(Q(named.control.text), frame);
+        connect(button, &QCheckBox::clicked, this, [this, key = named.name](bool on) {
+          Act([&] { controller_.CheckBox_Change(key, on); });
+        });
+      }
+      button->setObjectName(name);
+      button->setFont(FontOf(at.style));
+      Place(button, at.x - kFrameLeft, at.y - kFrameTop, at.width, 20);
+      made = button;
+    } else {
+      const auto text = RuleTexts().find(named.name);
+      const QString words =
+          text != RuleTexts().end() ? QString::fromUtf8(text->second) : Q(named.control.text);
+      made = PageLabel(frame, named.name.c_str(), words, at);
+    }
+  }
+  controls_[named.name] = made;
+}
+
+QWidget* MainWindow::Control(const std::string& name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+QPushButton* MainWindow::CurrentContinue() const {
+  for (const store::NamedControl& named : record_.panel.All()) {
+    if (named.kind == ControlKind::kButton && named.page == record_.panel.page) {
+      return static_cast<QPushButton*>(Control(named.name));
+    }
+  }
+  return nullptr;
+}
+
+void MainWindow::Act(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(this, QString::fromUtf8(e.what()));
+  }
+  Render();
+}
+
+void MainWindow::Render() {
+  const store::HeaderFields& header = record_.header;
+  if (S(name_->text()) != header.NameText) name_->setText(Q(header.NameText));
+  homeTL_->setCurrentText(QString::number(header.HomeTL));
+  sex_[header.Sex == 1 ? 1 : 0]->setChecked(true);
+  for (int i = 0; i < 6; ++i) upp_[i]->setText(Q(header.Upp[i]));
+  nobility_->setText(Q(header.NobilityText));
+  age_->setText(Q(header.AgeText));
+  service_->setText(Q(header.ServiceText));
+  arm_->setText(Q(header.ArmText));
+  // The longest rank titles are shown in the small font rather than cut off.
+  rank_->setFont(SystemFont());
+  if (!TextFits(rank_, Q(header.RankText))) rank_->setFont(SmallFont());
+  rank_->setText(Q(header.RankText));
+  term_->setText(Q(header.TermText));
+
+  const store::PagePanel& panel = record_.panel;
+  for (const store::NamedControl& named : panel.All()) {
+    QWidget* widget = controls_.at(named.name);
+    widget->setEnabled(named.control.enabled);
+    switch (named.kind) {
+      case ControlKind::kOption:
+      case ControlKind::kCheckBox: {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        button->setChecked(named.control.selected);
+        if (named.captionSet) button->setText(Q(named.control.text));
+        break;
+      }
+      case ControlKind::kLabel:
+        static_cast<QLabel*>(widget)->setText(Q(named.control.text));
+        break;
+      default:
+        break;
+    }
+  }
+  if (panel.page == store::kFinalPage && logo_->pixmap().isNull()) {
+    logo_->setPixmap(EmblemPicture());
+  }
+  stack_->setCurrentIndex(panel.page);
+  frames_[store::kServicePage]->setVisible(panel.servicePageVisible);
+
+  // The log opens the first time it has something to show.
+  if (log_ == nullptr && !record_.log.Lines().empty()) SetLogShown(true);
+  if (log_ != nullptr) log_->Show(record_.log.Lines());
+}
+
+void MainWindow::EnsureLog() {
+  if (log_ != nullptr) return;
+  log_ = new LogView(centralWidget());
+  log_->setFixedHeight(518);
+  bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
+  log_->hide();
+  log_->Show(record_.log.Lines());
+  connect(log_, &LogView::Closed, this, [this] { emit LogShownChanged(false); });
+}
+
+bool MainWindow::LogShown() const {
+  return log_ != nullptr && log_->isVisibleTo(this);
+}
+
+void MainWindow::SetLogShown(bool shown) {
+  if (shown) EnsureLog();
+  if (log_ == nullptr) return;
+  log_->setVisible(shown);
+  // The window takes the log's width at once, and gives it back.
+  bodyLayout_->invalidate();
+  bodyLayout_->activate();
+  layout()->invalidate();
+  layout()->activate();
+  emit LogShownChanged(shown);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    QPushButton* button = CurrentContinue();
+    if (button != nullptr && button->isEnabled() && button->isVisible()) {
+      button->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  Act([&] { controller_.ResetData(); });
+  QMainWindow::closeEvent(event);
+  emit Closed();
+}
+
+}  // namespace halvard::ui

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "sequence/Controller.h"
+#include "store/Record.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QFrame;
+class QLabel;
+class QHBoxLayout;
+
+namespace halvard::ui {
+
+class LogView;
+
+// The main window "Halvard": the header and the page panel with its thirteen pages, a view over
+// the record's header fields and page panel. Every user event goes to the controller; after every
+// event the whole state is shown again. The window holds no rules.
+//
+// Every control carries its name as its object name ("ArmRadioButton[2]", "GAEduCheckBox",
+// "NameText"); the page panel's controls are made from the panel's own list, so a control the
+// rules know is always on the window.
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow(store::Record& record, sequence::Controller& controller, QWidget* parent = nullptr);
+
+  // Shows the header fields, the current page, every control's state and the log.
+  void Render();
+
+  // Runs one user event on the controller, reports an error it throws, then shows the state.
+  void Act(const std::function<void()>& action);
+
+  // The 600 x 518 content: the header and the page panel.
+  QWidget* Content() const { return content_; }
+  // A named control of the header or of a page.
+  QWidget* Control(const std::string& name) const;
+  // The framed panel of a page.
+  QFrame* PageFrame(int page) const { return frames_[page]; }
+  // The current page's Continue button; nullptr for a page without one.
+  QPushButton* CurrentContinue() const;
+
+  // The log view, attached to the window's side; nullptr until first used.
+  LogView* Log() const { return log_; }
+  bool LogShown() const;
+  void SetLogShown(bool shown);
+
+ signals:
+  // The log view was shown or hidden (by the menu, its close box, or its first use).
+  void LogShownChanged(bool shown);
+  // The window was closed (the record is reset by then).
+  void Closed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildHeader(QWidget* central);
+  void BuildPages(QWidget* central);
+  void BuildPanelControl(const store::NamedControl& named);
+  void EnsureLog();
+
+  store::Record& record_;
+  sequence::Controller& controller_;
+
+  QLineEdit* name_ = nullptr;
+  QComboBox* homeTL_ = nullptr;
+  std::array<QRadioButton*, 2> sex_{};
+  std::array<QLineEdit*, 6> upp_{};
+  QLineEdit* nobility_ = nullptr;
+  QLineEdit* age_ = nullptr;
+  QLineEdit* service_ = nullptr;
+  QLineEdit* arm_ = nullptr;
+  QLineEdit* rank_ = nullptr;
+  QLineEdit* term_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  std::array<QFrame*, 13> frames_{};
+  std::unordered_map<std::string, QWidget*> controls_;
+  LogView* log_ = nullptr;
+  QWidget* content_ = nullptr;
+  QLabel* logo_ = nullptr;
+  QHBoxLayout* bodyLayout_ = nullptr;
+};
+
+}  // namespace halvard::ui

@@ -1,0 +1,21 @@
+#include "Session.h"
+
+#include "career/CascadeSkills.h"
+
+namespace halvard::ui {
+
+Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
+    : record_(locations.chardbFile, locations.staticdbFile, messages_, dice, choices_),
+      controller_(record_),
+      window_(std::make_unique<MainWindow>(record_, controller_)) {
+  messages_.Attach(window_.get());
+  choices_.Attach(
+      window_.get(),
+      [this](const std::string& name) { return career::GetSkillDescription(record_, name); },
+      [this](const std::string& name) { return career::GetWeaponDescription(record_, name); },
+      [this] { window_->Render(); });
+}
+
+Session::~Session() = default;
+
+}  // namespace halvard::ui

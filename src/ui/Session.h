@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "MainWindow.h"
+#include "QtChoices.h"
+#include "QtMessages.h"
+#include "sequence/Controller.h"
+#include "store/Dice.h"
+#include "store/Record.h"
+#include "store/Resources.h"
+
+namespace halvard::ui {
+
+// One window's worth of the program: the record on the two database files, the controller, and
+// the main window over them, with the choices and messages asked through Qt dialogs.
+class Session {
+ public:
+  // The dice are the caller's (the program's random dice, or a test's scripted ones).
+  Session(const store::DatabaseLocations& locations, store::Dice& dice);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  store::Record& record() { return record_; }
+  sequence::Controller& controller() { return controller_; }
+  MainWindow& window() { return *window_; }
+
+ private:
+  QtMessages messages_;
+  QtChoices choices_;
+  store::Record record_;
+  sequence::Controller controller_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace halvard::ui

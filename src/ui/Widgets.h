@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace halvard::ui {
+
+// UTF-8 texts of the core to and from Qt's.
+inline QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+inline std::string S(const QString& text) {
+  return text.toStdString();
+}
+
+// The small system font (rule texts, small check boxes), optionally bold.
+QFont SmallFont(bool bold = false);
+// The system font, optionally bold.
+QFont SystemFont(bool bold = false);
+
+// How a control is anchored when its natural height exceeds the height it was given: single
+// lines keep their middle on the given row, multi-line texts keep their top.
+enum class Anchor { kMiddle, kTop };
+
+// Places the widget at x, y (in its parent's coordinates). A width or height of 0 takes the
+// widget's natural size; a height never goes below the natural height (a control is never cut
+// off at the bottom), the growth spread around the given row.
+void Place(QWidget* widget, int x, int y, int width = 0, int height = 0,
+           Anchor anchor = Anchor::kMiddle);
+
+// Whether the text fits the line field without scrolling.
+bool TextFits(QLineEdit* field, const QString& text);
+
+// A label with its text, font and alignment.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+}  // namespace halvard::ui

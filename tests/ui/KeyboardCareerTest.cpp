@@ -1,0 +1,80 @@
+// A whole career played with the keyboard alone: Tab to a control, Space to choose it, Return
+// for the page's Continue; the dialogs answered with the arrow keys, Tab, Space and Return.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <random>
+
+#include "GuiFixture.h"
+
+namespace halvard::testing {
+namespace {
+
+using Keyboard = GuiTest;
+
+TEST_F(Keyboard, ACareerIsPlayedFromTheRollToTheFinalPageWithKeysOnly) {
+  dice.Seed(2024);
+  std::mt19937 choose(7);
+  const auto pick = [&choose](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(choose);
+  };
+  answerSkill = [&](ui::SelectSkillDialog& dialog) {
+    const int count = dialog.menu()->count();
+    if (count > 1) {
+      for (std::size_t i = pick(static_cast<std::size_t>(count)); i > 0; --i) Key(Qt::Key_Down);
+    }
+    Key(Qt::Key_Return);
+  };
+  answerWeapon = [&](ui::SelectWeaponDialog& dialog) {
+    const int count = dialog.menu()->count();
+    if (count > 1) {
+      for (std::size_t i = pick(static_cast<std::size_t>(count)); i > 0; --i) Key(Qt::Key_Down);
+    }
+    const int option = dialog.option(1)->isEnabled() ? static_cast<int>(pick(2)) : 0;
+    EXPECT_TRUE(TabTo(dialog.option(option)));
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+  };
+
+  const store::PagePanel& panel = record().panel;
+  int rolls = 0;
+  for (int step = 0; step < 2000 && panel.page != store::kFinalPage; ++step) {
+    if (!panel.servicePageVisible) {
+      // No character, or both services refused him: Roll.
+      ASSERT_TRUE(TabTo(Widget("UPPButton")));
+      Key(Qt::Key_Space);
+      ++rolls;
+      continue;
+    }
+    const int page = panel.page;
+    std::vector<const store::NamedControl*> options, boxes;
+    for (const store::NamedControl& named : panel.All()) {
+      if (named.page != page || !named.control.enabled) continue;
+      if (named.kind == store::ControlKind::kOption) options.push_back(&named);
+      if (named.kind == store::ControlKind::kCheckBox) boxes.push_back(&named);
+    }
+    for (const store::NamedControl* box : boxes) {
+      if (pick(2) == 0) continue;
+      ASSERT_TRUE(TabTo(Widget(box->name))) << box->name;
+      Key(Qt::Key_Space);
+    }
+    if (!options.empty()) {
+      const store::NamedControl* option = options[pick(options.size())];
+      ASSERT_TRUE(TabTo(Widget(option->name))) << option->name;
+      Key(Qt::Key_Space);
+      ASSERT_TRUE(panel.Option(option->group, option->index).selected) << option->name;
+    }
+    QPushButton* next = window().CurrentContinue();
+    ASSERT_NE(next, nullptr) << "page " << page << " waits without a Continue";
+    ASSERT_TRUE(next->isEnabled()) << "page " << page;
+    Key(Qt::Key_Return);
+  }
+  EXPECT_EQ(panel.page, store::kFinalPage);
+  EXPECT_GE(rolls, 1);
+  EXPECT_TRUE(window().PageFrame(store::kFinalPage)->isVisible());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+}  // namespace
+}  // namespace halvard::testing

@@ -1,0 +1,206 @@
+// Every page, dialog and window at the default fonts (and, run again, at a scale factor of 2):
+// no control cut off, outside its panel or over another; and a picture of each in the build
+// folder for anyone to look at.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "GuiFixture.h"
+#include "career/CascadeSkills.h"
+#include "career/SkillList.h"
+#include "ui/AboutBox.h"
+#include "ui/LogView.h"
+#include "ui/SkillBrowser.h"
+
+namespace halvard::testing {
+namespace {
+
+std::string NameOf(const QWidget* widget) {
+  return widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                        : widget->objectName().toStdString();
+}
+
+// Whether the text fits the field without scrolling.
+bool FieldFits(QLineEdit* field, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->rect();
+  option.lineWidth =
+      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  const QRect contents =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  const QMargins margins = field->textMargins();
+  constexpr int kLineEditMargin = 2;  // the field's own horizontal margin on each side
+  const int room = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+  return field->fontMetrics().horizontalAdvance(text) <= room &&
+         field->fontMetrics().height() <= contents.height();
+}
+
+// The faults of the layout under the widget: a text that does not fit its control, a control
+// outside its parent, two controls over each other.
+std::vector<std::string> LayoutFaults(QWidget* root) {
+  std::vector<std::string> faults;
+  const auto fault = [&faults](const QWidget* widget, const std::string& what) {
+    const QRect at = widget->geometry();
+    const QSize need = widget->sizeHint();
+    faults.push_back(NameOf(widget) + ": " + what + " (at " + std::to_string(at.x()) + "," +
+                     std::to_string(at.y()) + " " + std::to_string(at.width()) + "x" +
+                     std::to_string(at.height()) + ", wants " + std::to_string(need.width()) + "x" +
+                     std::to_string(need.height()) + ")");
+  };
+  std::function<void(QWidget*)> visit = [&](QWidget* parent) {
+    std::vector<QWidget*> children;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isWindow() && child->isVisibleTo(root)) children.push_back(child);
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      QWidget* child = children[i];
+      if (!parent->rect().contains(child->geometry())) fault(child, "outside its parent");
+      for (std::size_t j = i + 1; j < children.size(); ++j) {
+        if (child->geometry().intersects(children[j]->geometry())) {
+          fault(child, "over " + NameOf(children[j]));
+        }
+      }
+      const QSize need = child->sizeHint();
+      if (auto* label = qobject_cast<QLabel*>(child)) {
+        if (label->pixmap().isNull() &&
+            (need.width() > child->width() || need.height() > child->height())) {
+          fault(child, "text cut off");
+        }
+      } else if (auto* push = qobject_cast<QPushButton*>(child)) {
+        // A push button's natural width has a floor of its own; its caption needs less.
+        const QFontMetrics metrics = push->fontMetrics();
+        if (metrics.horizontalAdvance(push->text()) + 12 > push->width() ||
+            metrics.height() + 4 > push->height()) {
+          fault(child, "caption cut off");
+        }
+      } else if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+                 qobject_cast<QComboBox*>(child) != nullptr) {
+        if (need.width() > child->width() || need.height() > child->height()) {
+          fault(child, "caption cut off");
+        }
+      } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
+        if (!FieldFits(field, field->text())) fault(child, "text cut off");
+      } else if (auto* box = qobject_cast<QGroupBox*>(child)) {
+        if (box->fontMetrics().horizontalAdvance(box->title()) + 16 > box->width()) {
+          fault(child, "title cut off");
+        }
+        visit(child);
+      } else if (qobject_cast<QStackedWidget*>(child) != nullptr ||
+                 QByteArray(child->metaObject()->className()) == "QWidget" ||
+                 QByteArray(child->metaObject()->className()) == "QFrame") {
+        visit(child);
+      }
+    }
+  };
+  visit(root);
+  return faults;
+}
+
+void Picture(QWidget* widget, const std::string& name) {
+  const std::string file = ScreenshotFolder() + "/" + name + ".png";
+  EXPECT_TRUE(widget->grab().save(QString::fromStdString(file))) << file;
+}
+
+using Layout = GuiTest;
+
+TEST_F(Layout, EveryPageShowsEveryControlWhole) {
+  Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 6, 6});
+  window().SetLogShown(false);
+  store::HeaderFields& header = record().header;
+  header.NameText = "Ada Vorn";
+  header.ServiceText = "Marines";
+  header.AgeText = "34";
+  header.TermText = "4";
+
+  // The longest texts each header field shows.
+  const std::vector<std::pair<std::string, std::vector<QString>>> longest = {
+      {"RankText", {"Command Sergeant Major", "Lieutenant General"}},
+      {"NobilityText", {"Viscountess", "Baronetess"}},
+      {"ServiceText", {"Marines"}},
+      {"ArmText", {"Artillery", "Commando", "Infantry"}},
+      {"AgeText", {"66"}},
+      {"TermText", {"8"}},
+      {"StrText", {"D", "B", "8"}},
+  };
+  const std::vector<std::string*> fields = {
+      &header.RankText, &header.NobilityText, &header.ServiceText, &header.ArmText,
+      &header.AgeText,  &header.TermText,     &header.Upp[0]};
+  for (std::size_t i = 0; i < longest.size(); ++i) {
+    for (const QString& text : longest[i].second) {
+      *fields[i] = text.toStdString();
+      window().Render();
+      EXPECT_TRUE(FieldFits(Widget<QLineEdit>(longest[i].first), text))
+          << longest[i].first << " " << text.toStdString();
+    }
+  }
+  header.RankText = "Lieutenant Colonel";
+  header.ArmText = "Artillery";
+
+  store::PagePanel& panel = record().panel;
+  for (int page = 0; page < 13; ++page) {
+    panel.page = page;
+    window().Render();
+    SCOPED_TRACE(std::string(store::kPageNames[page]) + " page");
+    for (const std::string& fault : LayoutFaults(window().Content())) ADD_FAILURE() << fault;
+    char name[40];
+    std::snprintf(name, sizeof name, "page-%02d-%s", page, store::kPageNames[page].data());
+    Picture(&window(), name);
+  }
+
+  // The Reenlist page's other caption and the log beside the window.
+  panel.Option("ReenlistRadioButton", 1).text = "Retire";
+  panel.page = store::kReenlistPage;
+  window().SetLogShown(true);
+  window().Render();
+  EXPECT_TRUE(LayoutFaults(window().Content()).empty());
+  Picture(&window(), "window-with-log");
+  Picture(window().Log(), "log");
+}
+
+TEST_F(Layout, TheDialogsAndWindowsShowEveryControlWhole) {
+  ui::SelectSkillDialog skill(
+      "Gun Combat requires a specific Skill selection",
+      career::SkillPickerItems(record(), "Gun Combat"),
+      [this](const std::string& name) { return career::GetSkillDescription(record(), name); });
+  skill.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&skill));
+  for (const std::string& fault : LayoutFaults(&skill)) ADD_FAILURE() << fault;
+  Picture(&skill, "select-skill-dialog");
+
+  ui::SelectWeaponDialog weapon(
+      {"Assault Rifle", "Cutlass"}, [](const std::string&) { return true; },
+      [this](const std::string& name) { return career::GetWeaponDescription(record(), name); });
+  weapon.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&weapon));
+  for (const std::string& fault : LayoutFaults(&weapon)) ADD_FAILURE() << fault;
+  Picture(&weapon, "select-weapon-dialog");
+
+  ui::AboutBox about(0, 1);
+  about.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
+  for (const std::string& fault : LayoutFaults(&about)) ADD_FAILURE() << fault;
+  Picture(&about, "about-box");
+
+  ui::SkillBrowser browser(
+      [this] { return career::GetAllSkills(record()); },
+      [this](const std::string& name) { return career::GetSkillDescription(record(), name); });
+  browser.show();
+  browser.Refill();
+  browser.list()->setCurrentRow(4);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&browser));
+  for (const std::string& fault : LayoutFaults(&browser)) ADD_FAILURE() << fault;
+  Picture(&browser, "skill-browser");
+}
+
+}  // namespace
+}  // namespace halvard::testing
