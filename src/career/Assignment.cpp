@@ -10,6 +10,7 @@
 #include "SkillList.h"
 #include "SkillTables.h"
 #include "StoreValues.h"
+#include "Training.h"
 #include "YearEnd.h"
 #include "rules/AssignmentLookups.h"
 #include "store/CareerLists.h"
@@ -126,7 +127,6 @@ void Course(store::Record& record, const std::vector<std::string>& skills, int t
 
 void CommandoSchool(store::Record& record) {
   // The weapons, blades and field skills the school teaches.
-  // The weapons, blades and field skills the school teaches.
   static const std::vector<std::string> kInstructorSkills = {
       "Brawling",
       "Rifle",
@@ -161,18 +161,7 @@ void CommandoSchool(store::Record& record) {
       "Bayonet",
   };
   if (!Instructs(record, kInstructorSkills)) {
-    for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
-                              "Recon", "Survival", "Vacc Suit"}) {
-      if (store::Roll1Die(record.dice) < 5) continue;
-      const std::string name = skill;
-      if (name == "Blade Combat") {
-        ChooseAndAward(record, name, false);
-      } else if (name == "Gun Combat") {
-        ChooseAndAward(record, name, true);
-      } else {
-        AwardSkill(record, name);
-      }
-    }
+    CommandoSchoolLessons(record);
   }
   store::AddXT(record, "Commando");
 }

@@ -137,23 +137,27 @@ void HonorsButton_Action(store::Record& record) {
     record.log.AddToLog("Assigned to Commando School");
     store::AddSA(record, "Commando School");
     store::AddXT(record, "Commando");
-    for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
-                              "Recon", "Survival", "Vacc Suit"}) {
-      if (store::Roll1Die(record.dice) < 5) continue;
-      const std::string name = skill;
-      if (name == "Blade Combat") {
-        ChooseAndAward(record, name, false);
-      } else if (name == "Gun Combat") {
-        ChooseAndAward(record, name, true);
-      } else {
-        AwardSkill(record, name);
-      }
-    }
+    CommandoSchoolLessons(record);
   }
   store::IncAge(record);
   record.SetTerm(1, 2);
   record.work.FirstTerm = false;
   store::ShowPage(record, store::kGAPage);
+}
+
+void CommandoSchoolLessons(store::Record& record) {
+  for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
+                            "Recon", "Survival", "Vacc Suit"}) {
+    if (store::Roll1Die(record.dice) < 5) continue;
+    const std::string name = skill;
+    if (name == "Blade Combat") {
+      ChooseAndAward(record, name, false);
+    } else if (name == "Gun Combat") {
+      ChooseAndAward(record, name, true);
+    } else {
+      AwardSkill(record, name);
+    }
+  }
 }
 
 void PrepareGAPage(store::Record& record) {

@@ -14,6 +14,11 @@ void ArmButton_Action(store::Record& record);
 // The Honors page's Continue: the first-year honors school, then the GA page.
 void HonorsButton_Action(store::Record& record);
 
+// The Commando School's lessons, as the honors school and as a special assignment: each skill
+// on a die of 5 or more; "Blade Combat" through the skill choice, "Gun Combat" through the
+// choice with its weapon groups.
+void CommandoSchoolLessons(store::Record& record);
+
 // The GA page's entry action: only the character's arm column, the check boxes by Education
 // and Officer, GAButton enabled.
 void PrepareGAPage(store::Record& record);
