@@ -143,8 +143,10 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
           << longest[i].first << " " << text.toStdString();
     }
   }
+  // The pictures show a coherent character: the rolled title (social standing 12, male).
   header.RankText = "Lieutenant Colonel";
   header.ArmText = "Artillery";
+  header.NobilityText = "Baronet";
 
   store::PagePanel& panel = record().panel;
   for (int page = 0; page < 13; ++page) {
