@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Autopilot.h"
+#include "BenchSupport.h"
 #include "store/StoreSchema.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +29,7 @@ namespace {
 constexpr std::uint32_t kSeed = 1;
 constexpr int kCareers = 400;
 
-fs::path ScratchCopy() {
-  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
-  return pattern;
-}
+using benchsupport::ScratchCopy;
 
 struct Slowest {
   double continueMs = 0;  // wall clock

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 
+#include "BenchSupport.h"
 #include "FinishedCharacter.h"
 #include "charfile/FileModule.h"
 #include "sequence/Controller.h"
@@ -21,18 +22,8 @@ namespace {
 
 constexpr double kBudgetNs = 5e6;
 
-class Silent final : public store::Messages {
- public:
-  void Beep() override {}
-  void Show(const std::string& text) override { std::cerr << text << "\n"; }
-};
-
-fs::path ScratchCopy() {
-  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
-  return pattern;
-}
+using benchsupport::ScratchCopy;
+using benchsupport::Silent;
 
 struct Bench {
   Bench()

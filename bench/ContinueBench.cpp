@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "BenchSupport.h"
 #include "sequence/Controller.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
@@ -27,11 +28,7 @@ using namespace halvard;
 
 namespace {
 
-class Silent final : public store::Messages {
- public:
-  void Beep() override {}
-  void Show(const std::string& text) override { std::cerr << text << "\n"; }
-};
+using benchsupport::Silent;
 
 // Queued faces first, then a seeded generator; the queue is replaced for every iteration.
 class BenchDice final : public store::Dice {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 
+#include "BenchSupport.h"
 #include "FinishedCharacter.h"
 #include "print/PdfForm.h"
 #include "print/PersonnelForm.h"
@@ -28,18 +29,8 @@ namespace {
 
 constexpr double kFrameNs = 1e9 / 60;
 
-class Silent final : public store::Messages {
- public:
-  void Beep() override {}
-  void Show(const std::string& text) override { std::cerr << text << "\n"; }
-};
-
-fs::path ScratchCopy() {
-  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
-  return pattern;
-}
+using benchsupport::ScratchCopy;
+using benchsupport::Silent;
 
 struct Bench {
   Bench()

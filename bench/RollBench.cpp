@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 
+#include "BenchSupport.h"
 #include "sequence/Controller.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
@@ -19,18 +20,8 @@ using namespace halvard;
 
 namespace {
 
-class Silent final : public store::Messages {
- public:
-  void Beep() override {}
-  void Show(const std::string& text) override { std::cerr << text << "\n"; }
-};
-
-fs::path ScratchCopy() {
-  std::string pattern = (fs::temp_directory_path() / "halvard-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  fs::copy(HALVARD_RESOURCES_DIR, pattern, fs::copy_options::recursive);
-  return pattern;
-}
+using benchsupport::ScratchCopy;
+using benchsupport::Silent;
 
 void BM_RollFileStore(benchmark::State& state) {
   const fs::path folder = ScratchCopy();

@@ -14,7 +14,7 @@ echo "== format"
 find src tools tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 
 echo "== build and test the core without Qt"
-cmake -S . -B build/ci -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=OFF
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALVARD_WERROR=ON -DHALVARD_UI=OFF
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
