@@ -14,6 +14,7 @@
 
 #include "FinishedCharacter.h"
 #include "TestRecord.h"
+#include "Unprivileged.h"
 #include "charfile/DocumentXml.h"
 #include "sequence/Controller.h"
 #include "store/CareerLists.h"
@@ -503,20 +504,7 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
     if (message.find("unchanged") == std::string::npos) return 14;
     return 0;
   };
-  if (::geteuid() != 0) {
-    EXPECT_EQ(check(), 0);
-  } else {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(20);
-      ::_exit(check());
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
+  EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
   EXPECT_EQ(ReadFile(target), "the former file");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }

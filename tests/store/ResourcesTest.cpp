@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "TestRecord.h"
+#include "Unprivileged.h"
 #include "store/Resources.h"
 #include "store/StoreSchema.h"
 
@@ -86,20 +85,7 @@ TEST(Resources, AResourcesFolderThatCannotBeWrittenSendsTheStoreToTheUserDataFol
       return 15;
     return 0;
   };
-  if (::geteuid() != 0) {
-    EXPECT_EQ(check(), 0);
-    return;
-  }
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(20);
-    ::_exit(check());
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing::RunUnprivileged(check), 0);
 }
 
 TEST(Resources, NoStoreAnywhereIsAnError) {
