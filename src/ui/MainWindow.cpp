@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Emblem.h"
@@ -340,79 +342,110 @@ void MainWindow::BuildPages(QWidget* central) {
     frame->setGeometry(kFrameLeft - 10, kFrameTop - 211, kFrameWidth, kFrameHeight);
     frames_[page] = frame;
     stack_->addWidget(holder);
-    if (*kTitles[page] != '\0') {
-      QLabel* title = MakeLabel(frame, QStringLiteral("%1Title").arg(holder->objectName()),
-                                QString::fromLatin1(kTitles[page]), SystemFont(), Qt::AlignCenter);
-      Place(title, 4, 8, kFrameWidth - 8, 0);
+  }
+}
+
+void MainWindow::BuildPage(int page) {
+  if (built_[page]) return;
+  built_[page] = true;
+  QFrame* frame = frames_[page];
+  if (*kTitles[page] != '\0') {
+    QLabel* title =
+        MakeLabel(frame, QStringLiteral("%1Title").arg(frame->parentWidget()->objectName()),
+                  QString::fromLatin1(kTitles[page]), SystemFont(), Qt::AlignCenter);
+    Place(title, 4, 8, kFrameWidth - 8, 0);
+  }
+
+  // Every control the rules know on this page, made from the panel's own list.
+  for (const store::NamedControl& named : record_.panel.All()) {
+    if (named.page == page) BuildPanelControl(named);
+  }
+
+  // The texts of the page that never change.
+  switch (page) {
+    case store::kGAPage:
+      PageLabel(frame, "GARollStaticText", QStringLiteral("Roll\n0\n1\n2\n3\n4\n5\n6\n7"),
+                {26, 275, 24, kSmall | kBold | kCentre});
+      break;
+    case store::kHonorsPage:
+      PageLabel(frame, "HonorsStaticText1",
+                QStringLiteral("Skills on 4+\n\nAdministration\nCombat Engineering\nComputer"),
+                {197, 284, 0, kSmall});
+      PageLabel(frame, "HonorsStaticText2",
+                QStringLiteral("Skills on 5+\n\nBlade Combat\nBrawling\nDemolition\nGun "
+                               "Combat\nInstruction\nRecon\nSurvival\nVacc Suit"),
+                {314, 284, 0, kSmall});
+      break;
+    case store::kAidePage:
+      for (const auto& [name, text, y] : {std::tuple{"AideUnitStaticText", "Unit:", 252},
+                                          std::tuple{"AideSpecialStaticText", "Special:", 284}}) {
+        QLabel* made = MakeLabel(frame, QString::fromLatin1(name), QString::fromLatin1(text),
+                                 SystemFont(), Qt::AlignRight | Qt::AlignVCenter);
+        Place(made, 60 - kFrameLeft, y - kFrameTop, 63, 20);
+      }
+      break;
+    case store::kSkillPage: {
+      QLabel* skillRoll =
+          PageLabel(frame, "SkillRollStaticText",
+                    QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n\nDM:"),
+                    {22, 275, 28, kSmall | kBold | kCentre});
+      // The three lines of modifiers, their colons lined up, beside the roll column's "DM:".
+      QLabel* dms = MakeLabel(frame, QStringLiteral("SkillDMStaticText1"), {}, SmallFont(),
+                              Qt::AlignLeft | Qt::AlignTop);
+      dms->setTextFormat(Qt::RichText);
+      dms->setText(QStringLiteral(
+          "<table cellspacing=0 cellpadding=0>"
+          "<tr><td align=right>Army and Marine:&nbsp;</td>"
+          "<td>+1 Junior Officer, +2 Field Grade Officer, +3 General Officer</td></tr>"
+          "<tr><td align=right>NCO:&nbsp;</td>"
+          "<td>+1 Sgt, +2 Gun Sgt, +3 Lead Sgt, +4 1st Sgt, +5 Sgt Major</td></tr>"
+          "<tr><td align=right>Command and Staff:&nbsp;</td>"
+          "<td>+1 Field Grade Officer, +2 General Officer</td></tr></table>"));
+      // The roll column's fourteenth line is "DM:".
+      const int dmTop = skillRoll->y() + skillRoll->height() * 13 / 14;
+      Place(dms, 54 - kFrameLeft, dmTop, 0, 0, Anchor::kTop);
+      break;
     }
+    case store::kMusterPage:
+      for (const auto& [name, text, right] :
+           {std::tuple{"MusterTotalLabel", "Total Rolls Remaining:", 267},
+            std::tuple{"MusterCashLabel", "Cash Rolls Remaining:", 454}}) {
+        QLabel* made = MakeLabel(frame, QString::fromLatin1(name), QString::fromLatin1(text),
+                                 SystemFont(), Qt::AlignRight | Qt::AlignTop);
+        const int width = made->sizeHint().width();
+        Place(made, right - width - kFrameLeft, 252 - kFrameTop, width, 0, Anchor::kTop);
+      }
+      PageLabel(frame, "MusterRollStaticText", QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n\nDM:"),
+                {154, 303, 28, kSmall | kBold | kCentre});
+      // The second modifier under the first: side by side they are wider than the page.
+      PageLabel(frame, "MusterDMStaticText",
+                QStringLiteral("+1 DM if character has Gambling skill"), {206, 436, 0, kSmall});
+      break;
+    case store::kFinalPage: {
+      // The emblem itself is loaded when the page is shown (Render).
+      auto* logo = new QLabel(frame);
+      logo->setObjectName(QStringLiteral("ArmyLogo"));
+      logo->setAlignment(Qt::AlignCenter);
+      logo_ = logo;
+      logo->setGeometry(267 - kFrameLeft, 327 - kFrameTop, 64, 64);
+      break;
+    }
+    default:
+      break;
   }
+}
 
-  // Every control the rules know, made from the panel's own list.
-  for (const store::NamedControl& named : record_.panel.All()) BuildPanelControl(named);
+void MainWindow::BuildRemainingPages() {
+  for (int page = 0; page < 13; ++page) BuildPage(page);
+}
 
-  // The texts of the pages that never change.
-  QFrame* ga = frames_[store::kGAPage];
-  PageLabel(ga, "GARollStaticText", QStringLiteral("Roll\n0\n1\n2\n3\n4\n5\n6\n7"),
-            {26, 275, 24, kSmall | kBold | kCentre});
-
-  QFrame* honors = frames_[store::kHonorsPage];
-  PageLabel(honors, "HonorsStaticText1",
-            QStringLiteral("Skills on 4+\n\nAdministration\nCombat Engineering\nComputer"),
-            {197, 284, 0, kSmall});
-  PageLabel(honors, "HonorsStaticText2",
-            QStringLiteral("Skills on 5+\n\nBlade Combat\nBrawling\nDemolition\nGun "
-                           "Combat\nInstruction\nRecon\nSurvival\nVacc Suit"),
-            {314, 284, 0, kSmall});
-
-  QFrame* aide = frames_[store::kAidePage];
-  for (const auto& [name, text, y] : {std::tuple{"AideUnitStaticText", "Unit:", 252},
-                                      std::tuple{"AideSpecialStaticText", "Special:", 284}}) {
-    QLabel* made = MakeLabel(aide, QString::fromLatin1(name), QString::fromLatin1(text),
-                             SystemFont(), Qt::AlignRight | Qt::AlignVCenter);
-    Place(made, 60 - kFrameLeft, y - kFrameTop, 63, 20);
-  }
-
-  QFrame* skill = frames_[store::kSkillPage];
-  QLabel* skillRoll = PageLabel(skill, "SkillRollStaticText",
-                                QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n\nDM:"),
-                                {22, 275, 28, kSmall | kBold | kCentre});
-  // The three lines of modifiers, their colons lined up, beside the roll column's "DM:".
-  QLabel* dms = MakeLabel(skill, QStringLiteral("SkillDMStaticText1"), {}, SmallFont(),
-                          Qt::AlignLeft | Qt::AlignTop);
-  dms->setTextFormat(Qt::RichText);
-  dms->setText(
-      QStringLiteral("<table cellspacing=0 cellpadding=0>"
-                     "<tr><td align=right>Army and Marine:&nbsp;</td>"
-                     "<td>+1 Junior Officer, +2 Field Grade Officer, +3 General Officer</td></tr>"
-                     "<tr><td align=right>NCO:&nbsp;</td>"
-                     "<td>+1 Sgt, +2 Gun Sgt, +3 Lead Sgt, +4 1st Sgt, +5 Sgt Major</td></tr>"
-                     "<tr><td align=right>Command and Staff:&nbsp;</td>"
-                     "<td>+1 Field Grade Officer, +2 General Officer</td></tr></table>"));
-  // The roll column's fourteenth line is "DM:".
-  const int dmTop = skillRoll->y() + skillRoll->height() * 13 / 14;
-  Place(dms, 54 - kFrameLeft, dmTop, 0, 0, Anchor::kTop);
-
-  QFrame* muster = frames_[store::kMusterPage];
-  for (const auto& [name, text, right] :
-       {std::tuple{"MusterTotalLabel", "Total Rolls Remaining:", 267},
-        std::tuple{"MusterCashLabel", "Cash Rolls Remaining:", 454}}) {
-    QLabel* made = MakeLabel(muster, QString::fromLatin1(name), QString::fromLatin1(text),
-                             SystemFont(), Qt::AlignRight | Qt::AlignTop);
-    const int width = made->sizeHint().width();
-    Place(made, right - width - kFrameLeft, 252 - kFrameTop, width, 0, Anchor::kTop);
-  }
-  PageLabel(muster, "MusterRollStaticText", QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n\nDM:"),
-            {154, 303, 28, kSmall | kBold | kCentre});
-  // The second modifier under the first: side by side they are wider than the page.
-  PageLabel(muster, "MusterDMStaticText", QStringLiteral("+1 DM if character has Gambling skill"),
-            {206, 436, 0, kSmall});
-
-  // The emblem is loaded when the final page is first shown (Render), not at start.
-  auto* logo = new QLabel(frames_[store::kFinalPage]);
-  logo->setObjectName(QStringLiteral("ArmyLogo"));
-  logo->setAlignment(Qt::AlignCenter);
-  logo_ = logo;
-  logo->setGeometry(267 - kFrameLeft, 327 - kFrameTop, 64, 64);
+void MainWindow::BuildNextPageLater() {
+  QTimer::singleShot(0, this, [this] {
+    const auto next = std::find(built_.begin(), built_.end(), false);
+    if (next == built_.end()) return;
+    BuildPage(static_cast<int>(next - built_.begin()));
+    BuildNextPageLater();
+  });
 }
 
 void MainWindow::BuildPanelControl(const store::NamedControl& named) {
@@ -461,14 +494,40 @@ void MainWindow::BuildPanelControl(const store::NamedControl& named) {
     }
   }
   controls_[named.name] = made;
+  ShowState(named, made);
 }
 
-QWidget* MainWindow::Control(const std::string& name) const {
-  const auto found = controls_.find(name);
+void MainWindow::ShowState(const store::NamedControl& named, QWidget* widget) {
+  widget->setEnabled(named.control.enabled);
+  switch (named.kind) {
+    case ControlKind::kOption:
+    case ControlKind::kCheckBox: {
+      auto* button = static_cast<QAbstractButton*>(widget);
+      button->setChecked(named.control.selected);
+      if (named.captionSet) button->setText(Q(named.control.text));
+      break;
+    }
+    case ControlKind::kLabel:
+      static_cast<QLabel*>(widget)->setText(Q(named.control.text));
+      break;
+    default:
+      break;
+  }
+}
+
+QWidget* MainWindow::Control(const std::string& name) {
+  auto found = controls_.find(name);
+  if (found == controls_.end()) {
+    // A page control is made with the rest of its page.
+    for (const store::NamedControl& named : record_.panel.All()) {
+      if (named.name == name) BuildPage(named.page);
+    }
+    found = controls_.find(name);
+  }
   return found == controls_.end() ? nullptr : found->second;
 }
 
-QPushButton* MainWindow::CurrentContinue() const {
+QPushButton* MainWindow::CurrentContinue() {
   for (const store::NamedControl& named : record_.panel.All()) {
     if (named.kind == ControlKind::kButton && named.page == record_.panel.page) {
       return static_cast<QPushButton*>(Control(named.name));
@@ -503,23 +562,9 @@ void MainWindow::Render() {
   term_->setText(Q(header.TermText));
 
   const store::PagePanel& panel = record_.panel;
+  BuildPage(panel.page);
   for (const store::NamedControl& named : panel.All()) {
-    QWidget* widget = controls_.at(named.name);
-    widget->setEnabled(named.control.enabled);
-    switch (named.kind) {
-      case ControlKind::kOption:
-      case ControlKind::kCheckBox: {
-        auto* button = static_cast<QAbstractButton*>(widget);
-        button->setChecked(named.control.selected);
-        if (named.captionSet) button->setText(Q(named.control.text));
-        break;
-      }
-      case ControlKind::kLabel:
-        static_cast<QLabel*>(widget)->setText(Q(named.control.text));
-        break;
-      default:
-        break;
-    }
+    if (built_[named.page]) ShowState(named, controls_.at(named.name));
   }
   if (panel.page == store::kFinalPage && logo_->pixmap().isNull()) {
     logo_->setPixmap(EmblemPicture());
@@ -534,6 +579,8 @@ void MainWindow::Render() {
 
 void MainWindow::EnsureLog() {
   if (log_ != nullptr) return;
+  // Every page before the log, so that Tab reaches the page's controls before the log's.
+  BuildRemainingPages();
   log_ = new LogView(centralWidget());
   log_->setFixedHeight(518);
   bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
@@ -556,6 +603,15 @@ void MainWindow::SetLogShown(bool shown) {
   layout()->invalidate();
   layout()->activate();
   emit LogShownChanged(shown);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The pages not yet shown are made in idle moments after the window is first on screen.
+  if (event->type() == QEvent::Paint && !pagesScheduled_) {
+    pagesScheduled_ = true;
+    BuildNextPageLater();
+  }
+  return QMainWindow::event(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

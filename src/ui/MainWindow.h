@@ -44,11 +44,12 @@ class MainWindow final : public QMainWindow {
   // The 600 x 518 content: the header and the page panel.
   QWidget* Content() const { return content_; }
   // A named control of the header or of a page.
-  QWidget* Control(const std::string& name) const;
+  // A page's controls are made when the page is first shown, or first asked for here.
+  QWidget* Control(const std::string& name);
   // The framed panel of a page.
   QFrame* PageFrame(int page) const { return frames_[page]; }
   // The current page's Continue button; nullptr for a page without one.
-  QPushButton* CurrentContinue() const;
+  QPushButton* CurrentContinue();
 
   // The log view, attached to the window's side; nullptr until first used.
   LogView* Log() const { return log_; }
@@ -62,13 +63,20 @@ class MainWindow final : public QMainWindow {
   void Closed();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildHeader(QWidget* central);
   void BuildPages(QWidget* central);
+  // Makes a page's title, controls and fixed texts, once.
+  void BuildPage(int page);
+  void BuildRemainingPages();
+  // Makes the next page not yet made on a later turn of the event loop, and so on.
+  void BuildNextPageLater();
   void BuildPanelControl(const store::NamedControl& named);
+  void ShowState(const store::NamedControl& named, QWidget* widget);
   void EnsureLog();
 
   store::Record& record_;
@@ -86,6 +94,8 @@ class MainWindow final : public QMainWindow {
   QLineEdit* term_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   std::array<QFrame*, 13> frames_{};
+  std::array<bool, 13> built_{};
+  bool pagesScheduled_ = false;
   std::unordered_map<std::string, QWidget*> controls_;
   LogView* log_ = nullptr;
   QWidget* content_ = nullptr;
