@@ -1,7 +1,13 @@
 // Whole careers played at random with a fixed seed (the scenario driver's autopilot, without its
 // checks) on the file store, a connection per operation, beside the same careers on a store kept
-// in memory on one open connection. Prints careers per second for both, their ratio, the
-// slowest career and the slowest single Continue seen on the file store.
+// in memory on one open connection. Prints careers per second for both and their ratio.
+//
+// Then the slowest career and the slowest single Continue. On a virtual machine a thread's
+// processor time also runs while the host has the processor elsewhere, so a single measure of a
+// short action can be stretched many times over. The same careers are therefore played three
+// times more, and each Continue and career keeps the least of its three costs: what the action
+// itself costs. Beside them stands the machine's own tail: a fixed tenth of a millisecond of
+// arithmetic timed the same way.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,9 +17,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "Autopilot.h"
@@ -28,25 +34,9 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 constexpr int kCareers = 400;
+constexpr int kPlays = 3;
 
 using benchsupport::ScratchCopy;
-
-struct Slowest {
-  double continueMs = 0;  // wall clock
-  double continueCpuMs = 0;
-  std::string continueButton;  // of the slowest in processor time
-  double careerMs = 0;
-  double careerCpuMs = 0;
-  std::vector<double> continueCpu;  // every Continue's processor time
-
-  // The processor time that this share of the Continues stays within.
-  double ContinueQuantile(double share) {
-    if (continueCpu.empty()) return 0;
-    std::sort(continueCpu.begin(), continueCpu.end());
-    return continueCpu[static_cast<std::size_t>(share *
-                                                static_cast<double>(continueCpu.size() - 1))];
-  }
-};
 
 double Ms(std::chrono::nanoseconds time) {
   return std::chrono::duration<double, std::milli>(time).count();
@@ -57,9 +47,40 @@ double ThreadCpuMs() {
   ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
-std::map<std::string, Slowest> slowest;
 
-void PlayCareers(benchmark::State& state, bool inMemory, const std::string& name) {
+// The value that this share of the values stays within.
+double Quantile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+// What one play of the careers cost: each Continue in order, and each career, in processor time.
+struct Costs {
+  std::vector<std::string> buttons;
+  std::vector<double> continueMs;
+  std::vector<double> careerMs;
+  double terms = 0;  // per career
+  std::string error;
+
+  // Keeps, for each action, the lesser of its cost here and in the other play of the same
+  // careers; false when the other play took other actions.
+  bool KeepLeast(const Costs& other) {
+    if (other.buttons != buttons || other.careerMs.size() != careerMs.size()) return false;
+    for (std::size_t i = 0; i < continueMs.size(); ++i) {
+      continueMs[i] = std::min(continueMs[i], other.continueMs[i]);
+    }
+    for (std::size_t i = 0; i < careerMs.size(); ++i) {
+      careerMs[i] = std::min(careerMs[i], other.careerMs[i]);
+    }
+    return true;
+  }
+};
+
+// Plays careers on a fresh copy of the databases while `more()` says so, and records their costs.
+template <typename More>
+Costs PlayCareers(bool inMemory, More more) {
+  Costs costs;
   const fs::path folder = ScratchCopy();
   {
     scenario::CountedMessages messages;
@@ -75,40 +96,67 @@ void PlayCareers(benchmark::State& state, bool inMemory, const std::string& name
     std::ostringstream faults;
     scenario::Autopilot autopilot(record, dice, choices, messages, kSeed, faults);
     autopilot.checkInvariants = false;
-    Slowest& worst = slowest[name];
-    autopilot.onContinue = [&](const std::string& button, std::chrono::nanoseconds wall,
+    autopilot.onContinue = [&](const std::string& button, std::chrono::nanoseconds,
                                std::chrono::nanoseconds cpu) {
-      worst.continueMs = std::max(worst.continueMs, Ms(wall));
-      worst.continueCpu.push_back(Ms(cpu));
-      if (Ms(cpu) > worst.continueCpuMs) {
-        worst.continueCpuMs = Ms(cpu);
-        worst.continueButton = button;
-      }
+      costs.buttons.push_back(button);
+      costs.continueMs.push_back(Ms(cpu));
     };
-    for (auto _ : state) {
-      const auto start = Clock::now();
-      const double startCpu = ThreadCpuMs();
+    while (more()) {
+      const double start = ThreadCpuMs();
       autopilot.PlayCareer();
-      worst.careerMs = std::max(worst.careerMs, Ms(Clock::now() - start));
-      worst.careerCpuMs = std::max(worst.careerCpuMs, ThreadCpuMs() - startCpu);
+      costs.careerMs.push_back(ThreadCpuMs() - start);
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["terms"] =
+    costs.terms =
         static_cast<double>(autopilot.Summary().terms) / std::max(1, autopilot.Summary().careers);
-    if (!messages.shown.empty()) state.SkipWithError(messages.shown.front().c_str());
+    if (!messages.shown.empty()) costs.error = messages.shown.front();
   }
   fs::remove_all(folder);
+  return costs;
+}
+
+std::map<std::string, Costs> least;
+
+void Careers(benchmark::State& state, bool inMemory, const std::string& name) {
+  Costs costs = PlayCareers(inMemory, [&state] { return state.KeepRunning(); });
+  state.SetItemsProcessed(state.iterations());
+  state.counters["terms"] = costs.terms;
+  if (!costs.error.empty()) {
+    state.SkipWithError(costs.error.c_str());
+    return;
+  }
+  // The same careers again, untimed by the benchmark, for each action's least cost.
+  for (int play = 1; play < kPlays; ++play) {
+    int left = kCareers;
+    if (!costs.KeepLeast(PlayCareers(inMemory, [&left] { return left-- > 0; }))) {
+      state.SkipWithError("the same seed played other careers");
+      return;
+    }
+  }
+  least[name] = std::move(costs);
 }
 
 void BM_CareersFileStore(benchmark::State& state) {
-  PlayCareers(state, false, "file store");
+  Careers(state, false, "file store");
 }
 BENCHMARK(BM_CareersFileStore)->Iterations(kCareers)->Unit(benchmark::kMillisecond);
 
 void BM_CareersMemoryStore(benchmark::State& state) {
-  PlayCareers(state, true, "in memory");
+  Careers(state, true, "in memory");
 }
 BENCHMARK(BM_CareersMemoryStore)->Iterations(kCareers)->Unit(benchmark::kMillisecond);
+
+// The machine's own tail: the quantiles and maximum of a fixed small amount of arithmetic timed
+// in processor time, over as many measures as the careers had Continues.
+std::vector<double> MachineTail(std::size_t measures) {
+  std::vector<double> times;
+  volatile unsigned long sink = 0;
+  for (std::size_t i = 0; i < measures; ++i) {
+    const double start = ThreadCpuMs();
+    for (unsigned long n = 0; n < 200000; ++n) sink = sink + n * n;
+    times.push_back(ThreadCpuMs() - start);
+  }
+  return times;
+}
 
 // Keeps each benchmark's time per career (the median when repeated), wall clock and processor,
 // to print the ratios.
@@ -141,15 +189,27 @@ int main(int argc, char** argv) {
                 times == &reporter.times ? "wall clock" : "processor", 1000.0 / file->second,
                 1000.0 / memory->second, file->second / memory->second);
   }
-  // On a shared machine a single Continue can be stretched by time the machine gave elsewhere
-  // (a virtual machine's processor time included), so the quantiles stand beside the maximum.
-  for (auto& [name, worst] : slowest) {
+  std::size_t continues = 0;
+  for (const auto& [name, costs] : least) {
+    const auto slowest = std::max_element(costs.continueMs.begin(), costs.continueMs.end());
+    if (slowest == costs.continueMs.end()) continue;
+    continues = std::max(continues, costs.continueMs.size());
     std::printf(
-        "%s: slowest career %.2f ms (processor %.2f ms); slowest Continue %.2f ms (processor "
-        "%.2f ms, %s); Continue processor time median %.3f ms, 99%% %.3f ms, 99.9%% %.3f ms\n",
-        name.c_str(), worst.careerMs, worst.careerCpuMs, worst.continueMs, worst.continueCpuMs,
-        worst.continueButton.c_str(), worst.ContinueQuantile(0.5), worst.ContinueQuantile(0.99),
-        worst.ContinueQuantile(0.999));
+        "%s, least of %d plays: slowest career %.2f ms; slowest Continue %.2f ms (%s); "
+        "Continue median %.3f ms, 99%% %.3f ms, 99.9%% %.3f ms (processor time)\n",
+        name.c_str(), kPlays, *std::max_element(costs.careerMs.begin(), costs.careerMs.end()),
+        *slowest,
+        costs.buttons[static_cast<std::size_t>(slowest - costs.continueMs.begin())].c_str(),
+        Quantile(costs.continueMs, 0.5), Quantile(costs.continueMs, 0.99),
+        Quantile(costs.continueMs, 0.999));
+  }
+  if (continues > 0) {
+    const std::vector<double> tail = MachineTail(continues);
+    std::printf(
+        "the machine, a fixed amount of arithmetic measured %zu times: median %.3f ms, 99%% %.3f "
+        "ms, 99.9%% %.3f ms, slowest %.2f ms (processor time)\n",
+        continues, Quantile(tail, 0.5), Quantile(tail, 0.99), Quantile(tail, 0.999),
+        *std::max_element(tail.begin(), tail.end()));
   }
   benchmark::Shutdown();
   return 0;
