@@ -125,6 +125,23 @@ TEST_F(Window, AnArmIsRecordedAndTrainingFollows) {
   EXPECT_NE(Widget<QLineEdit>("TermText")->text(), "");
 }
 
+TEST_F(Window, TabGoesFromTheRollButtonToThePageShownBeforeTheLog) {
+  // The log opens with the Roll, before the Arm page is first shown.
+  Roll(kRoll);
+  ASSERT_TRUE(window().LogShown());
+  Click("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Click("ServiceButton");
+  Click("MARadioButton[2]");
+  Click("MAButton");
+  ASSERT_EQ(record().panel.page, store::kArmPage);
+
+  Widget("UPPButton")->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(window().PageFrame(store::kArmPage)->isAncestorOf(Focused()))
+      << Focused()->objectName().toStdString();
+}
+
 TEST_F(Window, CheckBoxesAndHeaderChoicesReachTheRecord) {
   record().panel.page = store::kGAPage;
   window().Render();
