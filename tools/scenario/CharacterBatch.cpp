@@ -7,6 +7,23 @@ namespace halvard::scenario {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// "STEM (COPY)EXTENSION", the stem cut on a character boundary so that the name holds at most
+// the 255 bytes a file name may have.
+std::string CopyName(std::string stem, int copy, const std::string& extension) {
+  const std::string tail = " (" + std::to_string(copy) + ")" + extension;
+  const std::size_t room = 255 - tail.size();
+  if (stem.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    stem.resize(cut);
+  }
+  return stem + tail;
+}
+
+}  // namespace
+
 fs::path UniquePath(const fs::path& folder, const std::string& fileName) {
   const std::string extension(charfile::kCharacterFileType.extension);
   std::string stem = fileName;
@@ -15,11 +32,13 @@ fs::path UniquePath(const fs::path& folder, const std::string& fileName) {
     stem.resize(stem.size() - extension.size());
   }
   fs::path path = folder / fileName;
-  std::error_code error;
-  for (int copy = 2; fs::symlink_status(path, error).type() != fs::file_type::not_found; ++copy) {
-    path = folder / (stem + " (" + std::to_string(copy) + ")" + extension);
+  for (int copy = 2;; ++copy) {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    // A name that is free, or one the folder cannot tell about (the save then says why).
+    if (type == fs::file_type::not_found || type == fs::file_type::none) return path;
+    path = folder / CopyName(stem, copy, extension);
   }
-  return path;
 }
 
 std::string SystemToday::ShortDate() const {

@@ -11,7 +11,7 @@
 namespace halvard::scenario {
 
 // The first of "NAME.vch1", "NAME (2).vch1", "NAME (3).vch1"… (for the file name
-// "NAME.vch1") that names nothing in the folder.
+// "NAME.vch1") that names nothing in the folder; a copy's name is cut to fit 255 bytes.
 std::filesystem::path UniquePath(const std::filesystem::path& folder, const std::string& fileName);
 
 // Today's date in the short form of the user's regional settings (the C library's "%x").
