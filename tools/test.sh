@@ -19,7 +19,7 @@ cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 echo "== build and test with the Qt layer: the window, its GUI tests and printing"
-cmake -S . -B build/ui -G Ninja -DHALVARD_WERROR=ON -DHALVARD_UI=ON
+cmake -S . -B build/ui -G Ninja -DCMAKE_BUILD_TYPE=Release -DHALVARD_WERROR=ON -DHALVARD_UI=ON
 cmake --build build/ui -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/ui --output-on-failure -j "$jobs"
 echo "pictures of every page, dialog and window: build/ui/screenshots"
