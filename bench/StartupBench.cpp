@@ -1,6 +1,8 @@
 // Start-up to the first shown window: the program beside a bare Qt window of the same size with
 // the same menu bar, each started as a fresh process (this program run with --child). The
-// budget is 1.5 times the bare window; the ratio is printed. Then the memory of each at rest,
+// budget is 1.5 times the bare window. The two benchmarks run one after the other, and a busy
+// or virtual machine drifts between them; so the ratio held to the budget comes from starts of
+// the two taken in turns, medians against medians. Then the memory of each at rest,
 // a moment after its first paint, and their ratio. Needs a display or QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Startup.h"
 
@@ -162,6 +166,32 @@ void BM_HalvardStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_HalvardStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The medians of the two start-ups, taken in turns so that both meet the same machine.
+struct Paired {
+  double bareMs = 0;
+  double halvardMs = 0;
+};
+
+std::optional<Paired> PairedStarts(int pairs) {
+  std::vector<double> bare;
+  std::vector<double> halvard;
+  for (int i = 0; i <= pairs; ++i) {
+    const double bareSeconds = TimeToShown("bare");
+    const double halvardSeconds = TimeToShown("halvard");
+    if (bareSeconds < 0 || halvardSeconds < 0) return std::nullopt;
+    // The first pair only brings the libraries and fonts into memory.
+    if (i == 0) continue;
+    bare.push_back(bareSeconds * 1e3);
+    halvard.push_back(halvardSeconds * 1e3);
+  }
+  const auto median = [](std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  };
+  return Paired{median(bare), median(halvard)};
+}
+
 // The memory of a resting child, from /proc: resident (shared libraries included) and private
 // (its own pages: heap, stacks, written data), in MiB.
 struct Memory {
@@ -276,7 +306,15 @@ int main(int argc, char** argv) {
   const auto bare = reporter.times.find("BM_BareWindowStartup");
   const auto halvard = reporter.times.find("BM_HalvardStartup");
   if (bare != reporter.times.end() && halvard != reporter.times.end() && bare->second > 0) {
-    std::cout << "Start-up / bare window: " << halvard->second / bare->second << " (budget 1.5)\n";
+    constexpr int kPairs = 30;
+    const std::optional<Paired> paired = PairedStarts(kPairs);
+    if (paired && paired->bareMs > 0) {
+      std::cout << "Start-up / bare window: " << paired->halvardMs / paired->bareMs
+                << " (budget 1.5; medians of " << kPairs << " starts each taken in turns, "
+                << paired->halvardMs << " ms against " << paired->bareMs << " ms)\n";
+    } else {
+      std::cout << "Start-up: the child showed no window\n";
+    }
   }
   const auto& counters = reporter.counters;
   for (const char* measure : {"resident_MiB", "private_MiB"}) {
