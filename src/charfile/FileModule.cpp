@@ -251,14 +251,9 @@ std::string DefaultFileName(const store::HeaderFields& header,
       c = '_';
     }
   }
-  // A file name holds at most 255 bytes; cut the base on a character boundary.
-  const std::size_t room = 255 - kCharacterFileType.extension.size();
-  if (base.size() > room) {
-    std::size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
-    base.resize(cut);
-  }
-  return base + std::string(kCharacterFileType.extension);
+  // A file name holds at most 255 bytes.
+  return store::FirstBytes(base, 255 - kCharacterFileType.extension.size()) +
+         std::string(kCharacterFileType.extension);
 }
 
 CharacterDocument BuildCharacterDocument(store::Record& record,

@@ -84,6 +84,14 @@ std::string FirstChars(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, static_cast<std::size_t>(at)));
 }
 
+std::string FirstBytes(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return std::string(text);
+  // Back from the limit past continuation bytes to the start of the character it would cut.
+  std::size_t cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut));
+}
+
 std::string Decimal(long long value) {
   return std::to_string(value);
 }

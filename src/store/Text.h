@@ -26,6 +26,10 @@ void SortNames(std::vector<std::string>& names);
 // The first count characters of the text (Unicode code points), never cut inside a character.
 std::string FirstChars(std::string_view text, std::size_t count);
 
+// The longest start of the text that holds at most `bytes` bytes, never cut inside a character
+// (file names hold at most 255 bytes).
+std::string FirstBytes(std::string_view text, std::size_t bytes);
+
 // The text in decimal, for log lines and fields.
 std::string Decimal(long long value);
 

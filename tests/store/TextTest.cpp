@@ -45,5 +45,15 @@ TEST(Text, FirstCharsCountsCharactersNotBytes) {
   for (const auto& [text, count, first] : cases) EXPECT_EQ(FirstChars(text, count), first) << text;
 }
 
+TEST(Text, FirstBytesNeverCutsACharacter) {
+  const std::tuple<const char*, std::size_t, const char*> cases[] = {
+      {"Ada Vorn", 3, "Ada"}, {"Ada", 255, "Ada"},
+      {"aÉb", 2, "a"},                         // the limit falls inside the two-byte É
+      {"aÉb", 3, "aÉ"},       {"€𝄞", 6, "€"},  // and inside the four-byte 𝄞
+      {"𝄞", 0, ""},
+  };
+  for (const auto& [text, bytes, first] : cases) EXPECT_EQ(FirstBytes(text, bytes), first) << text;
+}
+
 }  // namespace
 }  // namespace halvard::store

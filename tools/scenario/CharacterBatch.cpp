@@ -3,6 +3,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "store/Text.h"
+
 namespace halvard::scenario {
 
 namespace fs = std::filesystem;
@@ -11,15 +13,9 @@ namespace {
 
 // "STEM (COPY)EXTENSION", the stem cut on a character boundary so that the name holds at most
 // the 255 bytes a file name may have.
-std::string CopyName(std::string stem, int copy, const std::string& extension) {
+std::string CopyName(const std::string& stem, int copy, const std::string& extension) {
   const std::string tail = " (" + std::to_string(copy) + ")" + extension;
-  const std::size_t room = 255 - tail.size();
-  if (stem.size() > room) {
-    std::size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
-    stem.resize(cut);
-  }
-  return stem + tail;
+  return store::FirstBytes(stem, 255 - tail.size()) + tail;
 }
 
 }  // namespace
