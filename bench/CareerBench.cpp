@@ -24,6 +24,7 @@
 
 #include "Autopilot.h"
 #include "BenchSupport.h"
+#include "MedianReporter.h"
 #include "store/StoreSchema.h"
 
 namespace fs = std::filesystem;
@@ -158,36 +159,21 @@ std::vector<double> MachineTail(std::size_t measures) {
   return times;
 }
 
-// Keeps each benchmark's time per career (the median when repeated), wall clock and processor,
-// to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        cpuTimes[run.run_name.function_name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-  std::map<std::string, double> cpuTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const auto* times : {&reporter.times, &reporter.cpuTimes}) {
-    const auto file = times->find("BM_CareersFileStore");
-    const auto memory = times->find("BM_CareersMemoryStore");
-    if (file == times->end() || memory == times->end() || memory->second <= 0) continue;
-    std::printf("%s: careers/s file store %.0f, in memory %.0f; file store / in memory %.2f\n",
-                times == &reporter.times ? "wall clock" : "processor", 1000.0 / file->second,
-                1000.0 / memory->second, file->second / memory->second);
+  const auto* file = reporter.Find("BM_CareersFileStore");
+  const auto* memory = reporter.Find("BM_CareersMemoryStore");
+  if (file != nullptr && memory != nullptr && memory->ms > 0 && memory->cpuMs > 0) {
+    std::printf(
+        "wall clock: careers/s file store %.0f, in memory %.0f; file store / in memory %.2f\n",
+        1000.0 / file->ms, 1000.0 / memory->ms, file->ms / memory->ms);
+    std::printf(
+        "processor: careers/s file store %.0f, in memory %.0f; file store / in memory %.2f\n",
+        1000.0 / file->cpuMs, 1000.0 / memory->cpuMs, file->cpuMs / memory->cpuMs);
   }
   std::size_t continues = 0;
   for (const auto& [name, costs] : least) {

@@ -11,6 +11,7 @@
 
 #include "BenchSupport.h"
 #include "FinishedCharacter.h"
+#include "MedianReporter.h"
 #include "charfile/FileModule.h"
 #include "sequence/Controller.h"
 #include "store/Dice.h"
@@ -20,7 +21,7 @@ using namespace halvard;
 
 namespace {
 
-constexpr double kBudgetNs = 5e6;
+constexpr double kBudgetMs = 5;
 
 using benchsupport::ScratchCopy;
 using benchsupport::Silent;
@@ -60,28 +61,14 @@ void BM_OpenFinishedCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFinishedCharacter)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration (the median when repeated).
-class BudgetReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e6;  // ms to ns
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  BudgetReporter reporter;
+  benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const auto& [name, ns] : reporter.times) {
-    std::cout << name << " / 5 ms budget: " << ns / kBudgetNs << "\n";
+  for (const auto& [name, measure] : reporter.measures) {
+    std::cout << name << " / 5 ms budget: " << measure.ms / kBudgetMs << "\n";
   }
   benchmark::Shutdown();
   return 0;

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "BenchSupport.h"
+#include "MedianReporter.h"
 #include "sequence/Controller.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
@@ -236,38 +237,25 @@ CONTINUE_BENCHMARK(BM_GAButton);
 CONTINUE_BENCHMARK(BM_HonorsButton);
 CONTINUE_BENCHMARK(BM_SkillButton);
 
-// Keeps each run's time per iteration in milliseconds (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        const double ms = run.GetAdjustedRealTime() / 1000.0;
-        const std::string& args = run.run_name.args;
-        (args == "memory:1" ? floor : file)[run.run_name.function_name] = ms;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> file;
-  std::map<std::string, double> floor;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   // The in-memory floor names its shared databases by URI.
   sqlite3_config(SQLITE_CONFIG_URI, 1);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   constexpr double kBudgetMs = 8.0;
-  for (const auto& [name, ms] : reporter.file) {
+  const std::string fileArgs = "/memory:0";
+  for (const auto& [key, measure] : reporter.measures) {
+    if (!key.ends_with(fileArgs)) continue;
+    const std::string name = key.substr(0, key.size() - fileArgs.size());
+    const double ms = measure.ms;
     std::cout << name << ": " << ms << " ms on the file store (" << ms / kBudgetMs * 100.0
               << "% of the 8 ms budget)";
-    const auto floor = reporter.floor.find(name);
-    if (floor != reporter.floor.end() && floor->second > 0) {
-      std::cout << ", file store / in-memory floor: " << ms / floor->second;
+    const auto* floor = reporter.Find(name + "/memory:1");
+    if (floor != nullptr && floor->ms > 0) {
+      std::cout << ", file store / in-memory floor: " << ms / floor->ms;
     }
     std::cout << "\n";
   }

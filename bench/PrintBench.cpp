@@ -16,6 +16,7 @@
 
 #include "BenchSupport.h"
 #include "FinishedCharacter.h"
+#include "MedianReporter.h"
 #include "print/PdfForm.h"
 #include "print/PersonnelForm.h"
 #include "store/Dice.h"
@@ -27,7 +28,7 @@ using namespace halvard;
 
 namespace {
 
-constexpr double kFrameNs = 1e9 / 60;
+constexpr double kFrameMs = 1e3 / 60;
 
 using benchsupport::ScratchCopy;
 using benchsupport::Silent;
@@ -90,34 +91,20 @@ void BM_PrintFormCairoPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintFormCairoPdf)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration (the median when repeated), in nanoseconds.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e6;  // ms to ns
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto form = reporter.times.find("BM_PrintFormPdf");
-  const auto floor = reporter.times.find("BM_PrintPdfFloor");
-  if (form != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-    std::cout << "Print form / one-line PDF floor: " << form->second / floor->second << "\n";
+  const auto* form = reporter.Find("BM_PrintFormPdf");
+  const auto* floor = reporter.Find("BM_PrintPdfFloor");
+  if (form != nullptr && floor != nullptr && floor->ms > 0) {
+    std::cout << "Print form / one-line PDF floor: " << form->ms / floor->ms << "\n";
   }
-  for (const auto& [name, ns] : reporter.times) {
-    std::cout << name << " / frame (16.7 ms): " << ns / kFrameNs << "\n";
+  for (const auto& [name, measure] : reporter.measures) {
+    std::cout << name << " / frame (16.7 ms): " << measure.ms / kFrameMs << "\n";
   }
   benchmark::Shutdown();
   return 0;

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "BenchSupport.h"
+#include "MedianReporter.h"
 #include "sequence/Controller.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
@@ -81,30 +82,16 @@ void BM_RollMemoryFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RollMemoryFloor);
 
-// Keeps each benchmark's time per iteration (the median when repeated) to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto file = reporter.times.find("BM_RollFileStore");
-  const auto memory = reporter.times.find("BM_RollMemoryFloor");
-  if (file != reporter.times.end() && memory != reporter.times.end() && memory->second > 0) {
-    std::cout << "Roll file store / in-memory floor: " << file->second / memory->second << "\n";
+  const auto* file = reporter.Find("BM_RollFileStore");
+  const auto* memory = reporter.Find("BM_RollMemoryFloor");
+  if (file != nullptr && memory != nullptr && memory->ms > 0) {
+    std::cout << "Roll file store / in-memory floor: " << file->ms / memory->ms << "\n";
   }
   benchmark::Shutdown();
   return 0;

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "MedianReporter.h"
 #include "app/Startup.h"
 
 extern char** environ;
@@ -273,23 +274,6 @@ void BM_HalvardMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_HalvardMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        for (const auto& [name, counter] : run.counters) {
-          counters[run.run_name.function_name + "." + name] = counter.value;
-        }
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-  std::map<std::string, double> counters;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,11 +285,10 @@ int main(int argc, char** argv) {
   }
   self = argv[0];
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  halvard::benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto bare = reporter.times.find("BM_BareWindowStartup");
-  const auto halvard = reporter.times.find("BM_HalvardStartup");
-  if (bare != reporter.times.end() && halvard != reporter.times.end() && bare->second > 0) {
+  if (reporter.Find("BM_BareWindowStartup") != nullptr &&
+      reporter.Find("BM_HalvardStartup") != nullptr) {
     constexpr int kPairs = 30;
     const std::optional<Paired> paired = PairedStarts(kPairs);
     if (paired && paired->bareMs > 0) {
@@ -316,14 +299,15 @@ int main(int argc, char** argv) {
       std::cout << "Start-up: the child showed no window\n";
     }
   }
-  const auto& counters = reporter.counters;
+  const auto* bareMemory = reporter.Find("BM_BareWindowMemory");
+  const auto* halvardMemory = reporter.Find("BM_HalvardMemory");
   for (const char* measure : {"resident_MiB", "private_MiB"}) {
-    const auto bareMemory = counters.find(std::string("BM_BareWindowMemory.") + measure);
-    const auto halvardMemory = counters.find(std::string("BM_HalvardMemory.") + measure);
-    if (bareMemory != counters.end() && halvardMemory != counters.end() && bareMemory->second > 0) {
-      std::cout << "Memory at rest, " << measure
-                << " / bare window: " << halvardMemory->second / bareMemory->second << " ("
-                << halvardMemory->second << " against " << bareMemory->second << ")\n";
+    if (bareMemory == nullptr || halvardMemory == nullptr) break;
+    const double bare = bareMemory->Counter(measure);
+    const double halvard = halvardMemory->Counter(measure);
+    if (bare > 0) {
+      std::cout << "Memory at rest, " << measure << " / bare window: " << halvard / bare << " ("
+                << halvard << " against " << bare << ")\n";
     }
   }
   benchmark::Shutdown();
