@@ -42,7 +42,8 @@ bool TextFits(QLineEdit* field, const QString& text) {
   const QMargins margins = field->textMargins();
   constexpr int kLineEditMargin = 2;  // the field's own margin on each side of its text
   const int room = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
-  return field->fontMetrics().horizontalAdvance(text) <= room;
+  return field->fontMetrics().horizontalAdvance(text) <= room &&
+         field->fontMetrics().height() <= contents.height();
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,

@@ -33,7 +33,8 @@ enum class Anchor { kMiddle, kTop };
 void Place(QWidget* widget, int x, int y, int width = 0, int height = 0,
            Anchor anchor = Anchor::kMiddle);
 
-// Whether the text fits the line field without scrolling.
+// Whether the text fits the line field without scrolling, and its letters are not cut off at the
+// top or bottom.
 bool TextFits(QLineEdit* field, const QString& text);
 
 // A label with its text, font and alignment.

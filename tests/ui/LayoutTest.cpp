@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "ui/AboutBox.h"
 #include "ui/LogView.h"
 #include "ui/SkillBrowser.h"
+#include "ui/Widgets.h"
 
 namespace halvard::testing {
 namespace {
@@ -27,22 +27,6 @@ namespace {
 std::string NameOf(const QWidget* widget) {
   return widget->objectName().isEmpty() ? widget->metaObject()->className()
                                         : widget->objectName().toStdString();
-}
-
-// Whether the text fits the field without scrolling.
-bool FieldFits(QLineEdit* field, const QString& text) {
-  QStyleOptionFrame option;
-  option.initFrom(field);
-  option.rect = field->rect();
-  option.lineWidth =
-      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-  const QRect contents =
-      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-  const QMargins margins = field->textMargins();
-  constexpr int kLineEditMargin = 2;  // the field's own horizontal margin on each side
-  const int room = contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
-  return field->fontMetrics().horizontalAdvance(text) <= room &&
-         field->fontMetrics().height() <= contents.height();
 }
 
 // The faults of the layout under the widget: a text that does not fit its control, a control
@@ -89,7 +73,7 @@ std::vector<std::string> LayoutFaults(QWidget* root) {
           fault(child, "caption cut off");
         }
       } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
-        if (!FieldFits(field, field->text())) fault(child, "text cut off");
+        if (!ui::TextFits(field, field->text())) fault(child, "text cut off");
       } else if (auto* box = qobject_cast<QGroupBox*>(child)) {
         if (box->fontMetrics().horizontalAdvance(box->title()) + 16 > box->width()) {
           fault(child, "title cut off");
@@ -139,7 +123,7 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
     for (const QString& text : longest[i].second) {
       *fields[i] = text.toStdString();
       window().Render();
-      EXPECT_TRUE(FieldFits(Widget<QLineEdit>(longest[i].first), text))
+      EXPECT_TRUE(ui::TextFits(Widget<QLineEdit>(longest[i].first), text))
           << longest[i].first << " " << text.toStdString();
     }
   }
