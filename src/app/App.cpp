@@ -54,9 +54,17 @@ App::App(ui::Session& session, int majorVersion, int minorVersion)
       minorVersion_(minorVersion),
       fileDialogs_(&session.window()) {
   BuildMenus();
+  // "Save" in the window's question before a character is thrown away.
+  session.window().SetSaveCommand([this] {
+    bool saved = false;
+    session_.window().Act(
+        [&] { saved = session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+    return saved;
+  });
 }
 
 App::~App() {
+  session_.window().SetSaveCommand({});
   delete about_;
   delete browser_;
 }
@@ -173,6 +181,7 @@ QAction* App::Item(const QString& name) const {
 }
 
 void App::FileOpenMenuItem_Action() {
+  if (!session_.window().MaybeKeepCharacter()) return;
   session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
 }
 
@@ -191,6 +200,7 @@ void App::FilePrintMenuItem_Action() {
 }
 
 void App::OpenDocument(const QString& path) {
+  if (!session_.window().MaybeKeepCharacter()) return;
   session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
 }
 

@@ -1,5 +1,8 @@
 #include "SkillTables.h"
 
+#include <map>
+#include <utility>
+
 #include "rules/RulesDatabase.h"
 #include "store/Text.h"
 
@@ -66,6 +69,35 @@ std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view 
       [&](SQLite::Statement& row) { skills.push_back(row.getColumn("Skill").getString()); });
   if (!read) skills.clear();
   return skills;
+}
+
+std::string SkillColumnName(std::string_view skill) {
+  static constexpr std::pair<std::string_view, std::string_view> kShort[] = {
+      {"Heavy Weapons", "Hvy Wpns"},   {"Gun Combat", "Gun Cmbt"},    {"Blade Combat", "Blade"},
+      {"Mechanical", "Mechanic"},      {"Administration", "Admin"},   {"Instruction", "Instruct"},
+      {"Forward Observer", "Fwd Obs"}, {"Electronics", "Electronic"}, {"Ship's Boat", "Ship Boat"},
+  };
+  for (const auto& [name, shortName] : kShort) {
+    if (SameText(skill, name)) return std::string(shortName);
+  }
+  return std::string(skill);
+}
+
+std::string SkillTableColumn(store::Record& record, std::string_view category) {
+  // The first row of each roll, as the roll itself reads them.
+  std::map<int, std::string> byRoll;
+  const bool read = rules::RulesDatabase(record).EveryOfKey(
+      "select * from SkillTable", "Category", category, [&](SQLite::Statement& row) {
+        byRoll.try_emplace(row.getColumn("Roll").getInt(), row.getColumn("Skill").getString());
+      });
+  if (!read) return {};
+  std::string column;
+  const int last = byRoll.empty() ? 0 : byRoll.rbegin()->first;
+  for (int roll = 1; roll <= last; ++roll) {
+    const auto found = byRoll.find(roll);
+    column += "\n" + (found == byRoll.end() ? std::string() : SkillColumnName(found->second));
+  }
+  return column;
 }
 
 }  // namespace halvard::career

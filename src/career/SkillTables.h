@@ -25,4 +25,13 @@ std::string GetMOSSkill(store::Record& record, std::string_view arm);
 // The Skill of every MOS row of the arm, in ascending roll order; empty on failure.
 std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view arm);
 
+// The Skill page's column of a skill table category: an empty first line, then for each roll
+// from 1 to the category's highest the name the roll gives (SkillColumnName), so that line n
+// sits beside roll n; an empty line for a roll without a row. Empty text on failure.
+std::string SkillTableColumn(store::Record& record, std::string_view category);
+
+// The name a skill table entry is shown under in the Skill page's narrow columns: the short
+// form of a long name ("Heavy Weapons" is "Hvy Wpns"), any other name as it is.
+std::string SkillColumnName(std::string_view skill);
+
 }  // namespace halvard::career

@@ -315,17 +315,17 @@ bool SaveCharacterFile(store::Record& record, const std::string& path, const std
   return WriteCharacter(record, path, document);
 }
 
-void SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today) {
+bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today) {
   const std::string date = today.ShortDate();
   std::array<std::string, 6> upp;
   record.store.OneOperation([&] { upp = UppDigits(record); });
   const std::optional<std::string> path =
       dialogs.AskSavePath({"Save Character Data", DocumentsFolder(), kCharacterFileType,
                            DefaultFileName(record.header, upp)});
-  if (!path) return;
+  if (!path) return false;
   CharacterDocument document;
   record.store.OneOperation([&] { document = BuildCharacterDocument(record, upp, date); });
-  WriteCharacter(record, *path, document);
+  return WriteCharacter(record, *path, document);
 }
 
 bool DoOpen(store::Record& record, const std::string& path,
@@ -360,11 +360,11 @@ bool DoOpen(store::Record& record, const std::string& path,
   return true;
 }
 
-void OpenCommand(store::Record& record, FileDialogs& dialogs,
+bool OpenCommand(store::Record& record, FileDialogs& dialogs,
                  const std::function<void()>& resetCharacter) {
   const std::optional<std::string> path =
       dialogs.AskOpenPath({"Select a Character File", DocumentsFolder(), kCharacterFileType});
-  if (path) DoOpen(record, *path, resetCharacter);
+  return path && DoOpen(record, *path, resetCharacter);
 }
 
 }  // namespace halvard::charfile

@@ -65,7 +65,8 @@ bool SaveCharacterFile(store::Record& record, const std::string& path, const std
 
 // The save command: the date, the digits, the save dialog ("Save Character Data", the documents
 // folder, the character file type, the default name), then the file. Cancelling writes nothing.
-void SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today);
+// Answers true when the file was written.
+bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today);
 
 // Reads the character file at path into the record. The file is read and checked whole first:
 // one that cannot be read, is too large, is not well-formed XML, holds a document type
@@ -79,8 +80,9 @@ bool DoOpen(store::Record& record, const std::string& path,
             const std::function<void()>& resetCharacter);
 
 // The open command: the open dialog ("Select a Character File", the documents folder, the
-// character file type), then DoOpen with the chosen file; cancelling changes nothing.
-void OpenCommand(store::Record& record, FileDialogs& dialogs,
+// character file type), then DoOpen with the chosen file; cancelling changes nothing. Answers
+// true when a character was read.
+bool OpenCommand(store::Record& record, FileDialogs& dialogs,
                  const std::function<void()>& resetCharacter);
 
 }  // namespace halvard::charfile

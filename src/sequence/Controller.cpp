@@ -18,6 +18,7 @@ namespace halvard::sequence {
 void Controller::ResetData() {
   record_.ResetRecord();
   ShowPage(store::kServicePage);
+  savedMark_ = Mark();
 }
 
 void Controller::UPPButton_Action() {
@@ -187,17 +188,46 @@ void Controller::MusterButton_Action() {
   RunStep(career::MusterButton_Action);
 }
 
-void Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,
+bool Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,
                                          const store::Today& today) {
-  charfile::SaveCommand(record_, dialogs, today);
+  if (!charfile::SaveCommand(record_, dialogs, today)) return false;
+  savedMark_ = Mark();
+  return true;
 }
 
-void Controller::FileOpenMenuItem_Action(charfile::FileDialogs& dialogs) {
-  charfile::OpenCommand(record_, dialogs, [this] { ResetForOpenedFile(); });
+bool Controller::FileOpenMenuItem_Action(charfile::FileDialogs& dialogs) {
+  if (!charfile::OpenCommand(record_, dialogs, [this] { ResetForOpenedFile(); })) return false;
+  savedMark_ = Mark();
+  return true;
 }
 
-void Controller::OpenDocument(const std::string& path) {
-  charfile::DoOpen(record_, path, [this] { ResetForOpenedFile(); });
+bool Controller::OpenDocument(const std::string& path) {
+  if (!charfile::DoOpen(record_, path, [this] { ResetForOpenedFile(); })) return false;
+  savedMark_ = Mark();
+  return true;
+}
+
+std::string Controller::Mark() const {
+  const store::HeaderFields& header = record_.header;
+  std::string mark = header.NameText + '\n' + std::to_string(header.HomeTL) + '\n' +
+                     std::to_string(header.Sex) + '\n';
+  for (const store::LogLine& line : record_.log.Lines()) {
+    mark += line.bold ? "*" : "|";
+    mark += line.text;
+    mark += '\n';
+  }
+  return mark;
+}
+
+bool Controller::Unsaved() const {
+  return !record_.log.Lines().empty() && Mark() != savedMark_;
+}
+
+bool Controller::FinishedAlive() const {
+  const auto& lines = record_.log.Lines();
+  // A career that ends in death ends its log with the call to start over.
+  return record_.panel.page == store::kFinalPage && !lines.empty() &&
+         lines.back().text != "Press Roll to start over";
 }
 
 void Controller::ResetForOpenedFile() {

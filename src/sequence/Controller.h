@@ -74,10 +74,18 @@ class Controller {
   // The character file. Save Character… asks for a file through the dialogs and writes the
   // character; Open Character… asks for one and reads it; the desktop's request to open a
   // document reads the file it names. A file read is shown as a finished character on the final
-  // page; a file refused before reading leaves everything as it was.
-  void FileSaveMenuItem_Action(charfile::FileDialogs& dialogs, const store::Today& today);
-  void FileOpenMenuItem_Action(charfile::FileDialogs& dialogs);
-  void OpenDocument(const std::string& path);
+  // page; a file refused before reading leaves everything as it was. Each answers true when the
+  // file was written or read.
+  bool FileSaveMenuItem_Action(charfile::FileDialogs& dialogs, const store::Today& today);
+  bool FileOpenMenuItem_Action(charfile::FileDialogs& dialogs);
+  bool OpenDocument(const std::string& path);
+
+  // Whether a character is on screen that changed since it was last saved or opened (a name
+  // typed, a roll, any step); false before the first roll.
+  bool Unsaved() const;
+  // Whether the character on screen went through to the final page alive (mustered out, or
+  // opened from a file).
+  bool FinishedAlive() const;
 
  private:
   // Runs a Continue's step on one connection to the store, then the pages it asked for.
@@ -87,8 +95,12 @@ class Controller {
   void EntryAction(int page);
   // Before a file's character is put in: the reset, then the final page with the service page.
   void ResetForOpenedFile();
+  // What saving writes of the character, as one text: the header fields and the log.
+  std::string Mark() const;
 
   store::Record& record_;
+  // Mark() when the character was last saved, opened or reset.
+  std::string savedMark_;
 };
 
 }  // namespace halvard::sequence

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -21,6 +24,7 @@
 #include "LogView.h"
 #include "QtMessages.h"
 #include "Widgets.h"
+#include "career/SkillTables.h"
 
 namespace halvard::ui {
 
@@ -153,18 +157,6 @@ const std::unordered_map<std::string, const char*>& RuleTexts() {
       {"GMarStaticText", "\nCommand\nCommand\nCommand\nCommand\nStaff\nStaff\nSpecial\nSpecial"},
       {"GSupStaticText", "\nCommand\nCommand\nStaff\nStaff\nStaff\nStaff\nSpecial\nSpecial"},
       {"GComStaticText", "\nCommand\nCommand\nCommand\nCommand\nCommand\nStaff\nSpecial\nSpecial"},
-      {"SkillArmStaticText",
-       "\nBrawling\n+1 Str\nGambling\n+1 Dex\n+1 End\n+1 End\nPistol\n+1 Soc\n+1 Soc"},
-      {"SkillMarStaticText",
-       "\nBrawling\nGambling\n+1 Str\n+1 Dex\n+1 End\nBlade\n+1 Edu\n+1 Soc\n+1 Soc"},
-      {"SkillNCOStaticText",
-       "\nHvy Wpns\nMechanic\nTactics\nHvy Wpns\nMechanic\nTactics\nLeader\nLeader\nAdmin\n"
-       "Instruct\nAdmin"},
-      {"SkillCmdStaticText",
-       "\n+1 End\nGun Cmbt\nVehicle\nHvy Wpns\nLeader\nTactics\nTactics\nLeader"},
-      {"SkillStaffStaticText",
-       "\nMechanic\nFwd Obs\nComputer\nElectronic\nMedical\nInstruct\nAdmin\nAdmin"},
-      {"SkillShpStaticText", "\nFwd Obs\nShip Boat\nGunnery\nVacc Suit\nGunnery\nVacc Suit"},
   };
   return texts;
 }
@@ -193,6 +185,11 @@ QLabel* PageLabel(QFrame* frame, const char* name, const QString& text, const Sp
   label->setTextFormat(Qt::PlainText);
   Place(label, spot.x - kFrameLeft, spot.y - kFrameTop, spot.width, 0, Anchor::kTop);
   return label;
+}
+
+// A label as tall as its text: a text set at run time may have more lines than the first.
+void FitHeight(QLabel* label) {
+  label->resize(label->width(), label->sizeHint().height());
 }
 
 QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& accessibleName) {
@@ -298,9 +295,13 @@ void MainWindow::BuildHeader(QWidget* central) {
   roll->setObjectName(QStringLiteral("UPPButton"));
   roll->setAccessibleName(QStringLiteral("Roll"));
   Place(roll, 510, 102, 74, 22);
-  connect(roll, &QPushButton::clicked, this,
-          [this] { Act([&] { controller_.UPPButton_Action(); }); });
+  // A new roll throws away a finished character: it is offered for saving first.
+  connect(roll, &QPushButton::clicked, this, [this] {
+    if (controller_.FinishedAlive() && !MaybeKeepCharacter()) return;
+    Act([&] { controller_.UPPButton_Action(); });
+  });
   controls_["UPPButton"] = roll;
+  roll_ = roll;
 
   // The career row: each label just before its field.
   label("AgeStaticText", "Age:", 19, 163, 30);
@@ -385,6 +386,17 @@ void MainWindow::BuildPage(int page) {
       }
       break;
     case store::kSkillPage: {
+      // The table columns say what a roll on each table gives: they are read from the rules
+      // data the roll reads.
+      for (const auto& [column, category] :
+           {std::pair{"SkillArmStaticText", "Army"}, std::pair{"SkillMarStaticText", "Marine"},
+            std::pair{"SkillNCOStaticText", "NCO"}, std::pair{"SkillCmdStaticText", "Command"},
+            std::pair{"SkillStaffStaticText", "Staff"},
+            std::pair{"SkillShpStaticText", "Shipboard"}}) {
+        auto* label = static_cast<QLabel*>(controls_.at(column));
+        label->setText(Q(career::SkillTableColumn(record_, category)));
+        label->adjustSize();
+      }
       QLabel* skillRoll =
           PageLabel(frame, "SkillRollStaticText",
                     QStringLiteral("Roll\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n\nDM:"),
@@ -507,9 +519,14 @@ void MainWindow::ShowState(const store::NamedControl& named, QWidget* widget) {
       if (named.captionSet) button->setText(Q(named.control.text));
       break;
     }
-    case ControlKind::kLabel:
-      static_cast<QLabel*>(widget)->setText(Q(named.control.text));
+    case ControlKind::kLabel: {
+      auto* label = static_cast<QLabel*>(widget);
+      if (label->text() != Q(named.control.text)) {
+        label->setText(Q(named.control.text));
+        FitHeight(label);
+      }
       break;
+    }
     default:
       break;
   }
@@ -537,12 +554,73 @@ QPushButton* MainWindow::CurrentContinue() {
 }
 
 void MainWindow::Act(const std::function<void()>& action) {
+  const int pageBefore = record_.panel.page;
+  const QPointer<QWidget> focusBefore = QApplication::focusWidget();
   try {
     action();
   } catch (const std::exception& e) {
     ShowUnexpectedError(this, QString::fromUtf8(e.what()));
   }
   Render();
+  // A focused control that a step disables or hides would hand the focus on to the next in the
+  // chain, the name field among them, where the next key typed would replace the name.
+  const bool focusLost = focusBefore != nullptr && isAncestorOf(focusBefore) &&
+                         (!focusBefore->isEnabled() || !focusBefore->isVisible());
+  if (record_.panel.page != pageBefore || focusLost) FocusPage();
+}
+
+void MainWindow::FocusPage() {
+  const store::PagePanel& panel = record_.panel;
+  QWidget* target = nullptr;
+  if (panel.page != store::kServicePage || panel.servicePageVisible) {
+    QWidget* firstOption = nullptr;
+    for (const store::NamedControl& named : panel.All()) {
+      if (named.page != panel.page || !named.control.enabled) continue;
+      if (named.kind != ControlKind::kOption && named.kind != ControlKind::kCheckBox) continue;
+      if (firstOption == nullptr) firstOption = Control(named.name);
+      if (named.kind == ControlKind::kOption && named.control.selected) {
+        target = Control(named.name);
+        break;
+      }
+    }
+    if (target == nullptr) target = firstOption;
+    QPushButton* next = CurrentContinue();
+    if (target == nullptr && next != nullptr && next->isEnabled()) target = next;
+  }
+  if (target == nullptr || !target->isVisible()) target = roll_;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::MaybeKeepCharacter() {
+  if (!controller_.Unsaved()) return true;
+  KeepAnswer answer = KeepAnswer::kCancel;
+  if (askKeep_) {
+    answer = askKeep_();
+  } else {
+    const std::string& name = record_.header.NameText;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvard"),
+                    name.empty()
+                        ? QStringLiteral("Save the character before it is closed?")
+                        : QStringLiteral("Save \u201c%1\u201d before it is closed?").arg(Q(name)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Changes since it was last saved will be lost."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int pressed = box.exec();
+    answer = pressed == QMessageBox::Save      ? KeepAnswer::kSave
+             : pressed == QMessageBox::Discard ? KeepAnswer::kDiscard
+                                               : KeepAnswer::kCancel;
+  }
+  switch (answer) {
+    case KeepAnswer::kDiscard:
+      return true;
+    case KeepAnswer::kSave:
+      // Goes on only when the file was written: a cancelled or failed save keeps the character.
+      return save_ && save_();
+    case KeepAnswer::kCancel:
+      break;
+  }
+  return false;
 }
 
 void MainWindow::Render() {
@@ -616,6 +694,13 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Return on a focused button presses that button (the Roll button among them), as Space
+    // does; anywhere else it presses the page's Continue.
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused != nullptr && isAncestorOf(focused) && focused->isEnabled()) {
+      focused->click();
+      return;
+    }
     QPushButton* button = CurrentContinue();
     if (button != nullptr && button->isEnabled() && button->isVisible()) {
       button->click();
@@ -626,6 +711,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!MaybeKeepCharacter()) {
+    event->ignore();
+    return;
+  }
   Act([&] { controller_.ResetData(); });
   QMainWindow::closeEvent(event);
   emit Closed();

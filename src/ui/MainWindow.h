@@ -39,7 +39,25 @@ class MainWindow final : public QMainWindow {
   void Render();
 
   // Runs one user event on the controller, reports an error it throws, then shows the state.
+  // When the event showed another page, or disabled or hid the control that had the focus, the
+  // focus goes to the page shown (FocusPage).
   void Act(const std::function<void()>& action);
+
+  // Puts the focus on the page shown: its selected option, else its first enabled option or
+  // check box, else its Continue; the Roll button when the page offers nothing.
+  void FocusPage();
+
+  // The answers to "keep the character?" before it is thrown away.
+  enum class KeepAnswer { kSave, kDiscard, kCancel };
+  // Before a command throws away the character on screen (quit, close, open, a new roll after a
+  // finished one): when it changed since it was last saved or opened, asks whether to save it.
+  // True when the command may go on: nothing to keep, "Discard", or "Save" and the save
+  // succeeded.
+  bool MaybeKeepCharacter();
+  // How the question is asked (a message box unless set) and how "Save" saves (set by the
+  // application: the save command, true when the file was written).
+  void SetKeepQuestion(std::function<KeepAnswer()> ask) { askKeep_ = std::move(ask); }
+  void SetSaveCommand(std::function<bool()> save) { save_ = std::move(save); }
 
   // The 600 x 518 content: the header and the page panel.
   QWidget* Content() const { return content_; }
@@ -101,6 +119,9 @@ class MainWindow final : public QMainWindow {
   QWidget* content_ = nullptr;
   QLabel* logo_ = nullptr;
   QHBoxLayout* bodyLayout_ = nullptr;
+  QPushButton* roll_ = nullptr;
+  std::function<KeepAnswer()> askKeep_;
+  std::function<bool()> save_;
 };
 
 }  // namespace halvard::ui

@@ -28,6 +28,10 @@ GuiTest::GuiTest() {
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
   };
+  window().SetKeepQuestion([this] {
+    ++keepQuestions;
+    return keepAnswer;
+  });
   QObject::connect(&watcher_, &QTimer::timeout, [this] { AnswerDialogs(); });
   watcher_.start(5);
 

@@ -54,6 +54,10 @@ class GuiTest : public ::testing::Test {
   std::function<void(ui::SelectWeaponDialog&)> answerWeapon;
   // How a file dialog is answered: with a path, or cancelled when empty.
   std::string answerFile;
+  // How the question before a changed character is thrown away is answered, and how often it
+  // was asked.
+  ui::MainWindow::KeepAnswer keepAnswer = ui::MainWindow::KeepAnswer::kDiscard;
+  int keepQuestions = 0;
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;

@@ -16,6 +16,7 @@
 #include "GuiFixture.h"
 #include "career/CascadeSkills.h"
 #include "career/SkillList.h"
+#include "career/SkillTables.h"
 #include "ui/AboutBox.h"
 #include "ui/LogView.h"
 #include "ui/SkillBrowser.h"
@@ -133,6 +134,16 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
   header.NobilityText = "Baronet";
 
   store::PagePanel& panel = record().panel;
+  // The MOS column with the longest table of the rules data.
+  std::string mos;
+  for (const char* arm : {"Artillery", "Cavalry", "Infantry", "Marine", "Support", "Commando"}) {
+    std::string text;
+    for (const std::string& skill : career::GetMOSSkillSet(record(), arm)) text += "\n" + skill;
+    if (std::count(text.begin(), text.end(), '\n') > std::count(mos.begin(), mos.end(), '\n')) {
+      mos = text;
+    }
+  }
+  panel.Item("SkillMOSStaticText").text = mos;
   for (int page = 0; page < 13; ++page) {
     panel.page = page;
     window().Render();

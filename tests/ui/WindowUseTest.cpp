@@ -1,0 +1,300 @@
+// The window as a person uses it: where the focus goes after a step, what Return presses, and the
+// question before a changed character is thrown away.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "GuiFixture.h"
+#include "career/SkillTables.h"
+#include "career/StoreValues.h"
+
+namespace halvard::testing {
+namespace {
+
+using Keep = ui::MainWindow::KeepAnswer;
+
+// Roll faces giving Str 7, Dex 8, End 9, Int 10, Edu 7, Soc 5: the Army takes him on any dice.
+const std::vector<int> kRoll = {3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3};
+// Every characteristic 2: both services refuse him on low dice.
+const std::vector<int> kWeak = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+class Use : public GuiTest {
+ protected:
+  void Choose(const std::string& option);
+  void ExpectFocusOnPage(const char* when);
+  void TypeName(const char* name);
+  void PlayToTheEnd(bool alive);
+};
+
+// Chooses an option of the page as a user would: the focus on it, then Space.
+void Use::Choose(const std::string& option) {
+  QWidget* widget = Widget(option);
+  ASSERT_NE(widget, nullptr);
+  widget->setFocus();
+  Key(Qt::Key_Space);
+}
+
+// The focus is on the page shown (or on Roll when the page offers nothing), never in a text
+// field: a letter typed next leaves the name as it was.
+void Use::ExpectFocusOnPage(const char* when) {
+  QWidget* focus = Focused();
+  ASSERT_NE(focus, nullptr) << when;
+  EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr)
+      << when << ": focus in " << focus->objectName().toStdString();
+  const bool onPage = window().PageFrame(record().panel.page)->isAncestorOf(focus);
+  EXPECT_TRUE(onPage || focus == Widget("UPPButton"))
+      << when << ": focus on " << focus->objectName().toStdString();
+  EXPECT_TRUE(focus->isEnabled() && focus->isVisible()) << when;
+  const std::string name = record().header.NameText;
+  Key(Qt::Key_X);
+  EXPECT_EQ(record().header.NameText, name) << when;
+}
+
+void Use::TypeName(const char* name) {
+  auto* field = Widget<QLineEdit>("NameText");
+  field->setFocus();
+  QTest::keyClicks(field, name);
+}
+
+TEST_F(Use, AfterEveryStepTheFocusIsOnThePageShownNeverInTheName) {
+  // Both services refuse: the Army option is disabled under the focus, then the page goes.
+  Roll(kWeak);
+  TypeName("Ada Vorn");
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  ASSERT_FALSE(record().panel.Option("ServiceRadioButton", 0).enabled);
+  ExpectFocusOnPage("Army refused");
+  EXPECT_EQ(Focused(), Widget("ServiceRadioButton[1]")) << "the option the refusal selected";
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  ASSERT_FALSE(record().panel.servicePageVisible);
+  ExpectFocusOnPage("both refused");
+  EXPECT_EQ(Focused(), Widget("UPPButton"));
+
+  // Enlisted: the academy page comes up, and then the arm page.
+  Roll(kRoll);
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(record().panel.page, store::kMAPage);
+  ExpectFocusOnPage("the academy page");
+  Choose("MARadioButton[2]");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ExpectFocusOnPage("the arm page");
+  EXPECT_EQ(Focused(), Widget("ArmRadioButton[0]")) << "the first arm offered";
+
+  // Academy and college denied: each option greys out under the focus.
+  Roll({6, 6, 4, 4, 4, 5, 5, 5, 1, 1, 4, 4});  // Str C, Edu 2, Soc 8: the academy is offered
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(record().panel.Option("MARadioButton", 0).enabled);
+  Choose("MARadioButton[0]");
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  ASSERT_FALSE(record().panel.Option("MARadioButton", 0).enabled) << "the academy denied";
+  ExpectFocusOnPage("the academy denied");
+}
+
+TEST_F(Use, ReturnAndSpaceOnAFocusedButtonPressThatButton) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+  };
+  for (const Case& c : {Case{"Return", Qt::Key_Return}, Case{"Space", Qt::Key_Space}}) {
+    SCOPED_TRACE(c.name);
+    Roll(kRoll);
+    Click("ServiceRadioButton[0]");
+    ASSERT_TRUE(Widget("ServiceButton")->isEnabled());
+    Widget("UPPButton")->setFocus();
+    // Every characteristic 12 on the new roll; the Army's dice would be 6 and 6.
+    dice.Queue({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+    Key(c.key);
+    EXPECT_EQ(record().panel.page, store::kServicePage) << "no enlistment";
+    EXPECT_EQ(record().header.Upp[0], "C") << "a new roll";
+    EXPECT_TRUE(record().header.ServiceText.empty());
+  }
+  // Elsewhere Return is the page's Continue.
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(record().panel.page, store::kMAPage);
+}
+
+// Plays on with seeded dice, always the first option offered, until the final page; a dead or
+// refused character rolls again when `alive` is asked for.
+void Use::PlayToTheEnd(bool alive) {
+  sequence::Controller& controller = session->controller();
+  const store::PagePanel& panel = record().panel;
+  for (int step = 0; step < 5000; ++step) {
+    if (panel.page == store::kFinalPage && (!alive || controller.FinishedAlive())) return;
+    if (!panel.servicePageVisible || panel.page == store::kFinalPage) {
+      window().Act([&] { controller.UPPButton_Action(); });
+      continue;
+    }
+    for (const store::NamedControl& named : panel.All()) {
+      if (named.page == panel.page && named.kind == store::ControlKind::kOption &&
+          named.control.enabled) {
+        window().Act([&] { controller.ChooseOption(named.group, named.index); });
+        break;
+      }
+    }
+    for (const store::NamedControl& named : panel.All()) {
+      if (named.page == panel.page && named.kind == store::ControlKind::kButton) {
+        window().Act([&] { controller.Continue(named.name); });
+        break;
+      }
+    }
+  }
+  FAIL() << "no end reached";
+}
+
+TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
+  // Nothing rolled: nothing to ask.
+  window().close();
+  EXPECT_EQ(keepQuestions, 0);
+  window().show();
+
+  struct Case {
+    const char* name;
+    Keep answer;
+    bool fileChosen;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"Cancel keeps the window and the character", Keep::kCancel, false, false},
+      {"Discard closes", Keep::kDiscard, false, true},
+      {"Save closes once the file is written", Keep::kSave, true, true},
+      {"a save cancelled in its dialog keeps the window", Keep::kSave, false, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().show();
+    Roll(kRoll);
+    TypeName("Ada Vorn");
+    keepQuestions = 0;
+    keepAnswer = c.answer;
+    const std::string path = (folder.path() / ("kept" + std::to_string(n++) + ".vch1")).string();
+    answerFile = c.fileChosen ? path : "";
+    app->Item("FileQuit")->trigger();
+    EXPECT_EQ(keepQuestions, 1);
+    EXPECT_EQ(window().isVisible(), !c.closed);
+    // The store is reset at quit, and only then.
+    EXPECT_EQ(record().header.Upp[0], c.closed ? "" : "7");
+    EXPECT_EQ(std::filesystem::exists(path), c.fileChosen);
+  }
+
+  // Saved, then closed: nothing to ask; a name typed after the save asks again.
+  window().show();
+  Roll(kRoll);
+  answerFile = (folder.path() / "saved.vch1").string();
+  app->Item("FileSaveMenuItem")->trigger();
+  keepQuestions = 0;
+  keepAnswer = Keep::kCancel;
+  window().close();
+  EXPECT_EQ(keepQuestions, 0);
+  EXPECT_FALSE(window().isVisible());
+
+  window().show();
+  dialogs.clear();
+  app->OpenDocument(QString::fromStdString(answerFile));
+  ASSERT_EQ(record().panel.page, store::kFinalPage);
+  window().close();
+  EXPECT_EQ(keepQuestions, 0) << "a character just opened is not changed";
+  window().show();
+  app->OpenDocument(QString::fromStdString(answerFile));
+  TypeName(" Jr");
+  window().close();
+  EXPECT_EQ(keepQuestions, 1);
+  EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
+  // Open asks first; Cancel leaves the character and shows no file dialog.
+  Roll(kRoll);
+  keepAnswer = Keep::kCancel;
+  app->Item("FileOpenMenuItem")->trigger();
+  EXPECT_EQ(keepQuestions, 1);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_EQ(record().header.Upp[0], "7");
+
+  // A roll in the middle of a career is how a player starts over: no question.
+  keepQuestions = 0;
+  Roll(kRoll);
+  EXPECT_EQ(keepQuestions, 0);
+
+  // A dead character is not offered for saving either.
+  dice.Seed(3);
+  PlayToTheEnd(false);
+  const bool died = !session->controller().FinishedAlive();
+  keepQuestions = 0;
+  Roll(kRoll);
+  EXPECT_EQ(keepQuestions, died ? 0 : 1);
+
+  // A character who mustered out alive is: Cancel keeps him on the final page.
+  dice.Seed(3);
+  PlayToTheEnd(true);
+  keepQuestions = 0;
+  Roll(kRoll);
+  EXPECT_EQ(keepQuestions, 1);
+  EXPECT_EQ(record().panel.page, store::kFinalPage);
+  keepAnswer = Keep::kDiscard;
+  Roll(kRoll);
+  EXPECT_EQ(keepQuestions, 2);
+  EXPECT_EQ(record().panel.page, store::kServicePage);
+}
+
+TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
+  Roll(kRoll);
+  record().header.ArmText = "Infantry";
+  window().Act([this] { session->controller().ShowPage(store::kSkillPage); });
+  ASSERT_EQ(record().panel.page, store::kSkillPage);
+
+  // The MOS column takes the arm's table when the page is shown: every line of it in view.
+  auto* mos = Widget<QLabel>("SkillMOSStaticText");
+  ASSERT_EQ(career::GetMOSSkillSet(record(), "Infantry").size(), 7u);
+  EXPECT_EQ(mos->text().count('\n'), 7);
+  EXPECT_GE(mos->height(), mos->sizeHint().height()) << "the column is cut off";
+  EXPECT_TRUE(mos->parentWidget()->rect().contains(mos->geometry()));
+
+  // Line n of a column is what roll n on its table gives; rolls past 6 take a rank's modifier.
+  struct Column {
+    const char* label;
+    const char* category;
+    int rank;  // an officer's rank, 0 for none
+  };
+  const Column columns[] = {
+      {"SkillArmStaticText", "Army", 0},      {"SkillArmStaticText", "Army", 7},
+      {"SkillMarStaticText", "Marine", 7},    {"SkillNCOStaticText", "NCO", 0},
+      {"SkillCmdStaticText", "Command", 7},   {"SkillStaffStaticText", "Staff", 7},
+      {"SkillShpStaticText", "Shipboard", 0},
+  };
+  for (const Column& c : columns) {
+    SCOPED_TRACE(std::string(c.category) + " rank " + std::to_string(c.rank));
+    career::SetFlag(record(), "Officer", c.rank > 0);
+    career::SetCharacteristic(record(), "Rank", c.rank);
+    const bool service = c.category == std::string("Army") || c.category == std::string("Marine");
+    const int dm = c.rank == 0 ? 0 : service ? 3 : 2;  // a general officer's modifier
+    auto* label = Widget<QLabel>(c.label);
+    const QStringList lines = label->text().split('\n');
+    EXPECT_GE(label->height(), label->sizeHint().height());
+    for (int die = 1; die <= 6; ++die) {
+      const int roll = die + dm;
+      if (roll >= lines.size()) continue;
+      dice.Queue({die});
+      const std::string skill = career::GetSkillTableSkill(record(), c.category);
+      EXPECT_EQ(lines[roll].toStdString(), career::SkillColumnName(skill)) << "roll " << roll;
+    }
+  }
+  // The Army's roll 7 is the Gun Combat choice, and the column says so.
+  EXPECT_EQ(Widget<QLabel>("SkillArmStaticText")->text().split('\n').value(7), "Gun Cmbt");
+}
+
+}  // namespace
+}  // namespace halvard::testing
