@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -481,8 +482,10 @@ void MainWindow::BuildPanelControl(const store::NamedControl& named) {
       QAbstractButton* button = nullptr;
       if (named.kind == ControlKind::kOption) {
         auto* option = new QRadioButton(Q(named.control.text), frame);
-        // The rules decide which option is selected: the view only shows it.
+        // The rules decide which option is selected: the view only shows it. The group is one
+        // Tab stop, and the arrow keys choose within it, as the desktop's own option groups do.
         option->setAutoExclusive(false);
+        option->installEventFilter(this);
         button = option;
         connect(option, &QRadioButton::clicked, this,
                 [this, group = named.group, index = named.index] {
@@ -530,6 +533,55 @@ void MainWindow::ShowState(const store::NamedControl& named, QWidget* widget) {
     default:
       break;
   }
+}
+
+void MainWindow::SetTabStops() {
+  std::unordered_map<std::string, const store::NamedControl*> stops;
+  for (const store::NamedControl& named : record_.panel.All()) {
+    if (named.kind != ControlKind::kOption || !built_[named.page]) continue;
+    const store::NamedControl*& stop = stops[named.group];
+    const bool better =
+        named.control.enabled && (stop == nullptr || !stop->control.enabled ||
+                                  (named.control.selected && !stop->control.selected));
+    if (stop == nullptr || better) stop = &named;
+  }
+  for (const store::NamedControl& named : record_.panel.All()) {
+    if (named.kind != ControlKind::kOption || !built_[named.page]) continue;
+    controls_.at(named.name)
+        ->setFocusPolicy(stops.at(named.group) == &named ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+bool MainWindow::ArrowToOption(const store::NamedControl& from, int step) {
+  const store::PagePanel& panel = record_.panel;
+  const int count = static_cast<int>(panel.Count(from.group));
+  for (int i = 1; i < count; ++i) {
+    const int index = ((from.index + step * i) % count + count) % count;
+    if (!panel.Option(from.group, index).enabled) continue;
+    Act([&] { controller_.ChooseOption(from.group, index); });
+    Control(from.group + "[" + std::to_string(index) + "]")->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1
+                     : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
+                                                                 : 0;
+    if (step != 0) {
+      const std::string name = S(watched->objectName());
+      for (const store::NamedControl& named : record_.panel.All()) {
+        if (named.name == name && named.kind == ControlKind::kOption) {
+          ArrowToOption(named, step);
+          return true;
+        }
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QWidget* MainWindow::Control(const std::string& name) {
@@ -644,6 +696,7 @@ void MainWindow::Render() {
   for (const store::NamedControl& named : panel.All()) {
     if (built_[named.page]) ShowState(named, controls_.at(named.name));
   }
+  SetTabStops();
   if (panel.page == store::kFinalPage && logo_->pixmap().isNull()) {
     logo_->setPixmap(EmblemPicture());
   }
@@ -664,6 +717,11 @@ void MainWindow::EnsureLog() {
   bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
   log_->hide();
   log_->Show(record_.log.Lines());
+  // The log's text is a Tab stop (to read it with the keys): it shows the focus by a frame in the
+  // highlight colour, and a caret that the arrow keys move.
+  QTextEdit* text = log_->textArea();
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text->setStyleSheet(QStringLiteral("QTextEdit:focus { border: 2px solid palette(highlight); }"));
   connect(log_, &LogView::Closed, this, [this] { emit LogShownChanged(false); });
 }
 

@@ -82,6 +82,7 @@ class MainWindow final : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -95,6 +96,10 @@ class MainWindow final : public QMainWindow {
   void BuildNextPageLater();
   void BuildPanelControl(const store::NamedControl& named);
   void ShowState(const store::NamedControl& named, QWidget* widget);
+  // One Tab stop per option group of the page: the selected option, else the first enabled.
+  void SetTabStops();
+  // An arrow key on an option chooses the next (or previous) enabled option of its group.
+  bool ArrowToOption(const store::NamedControl& from, int step);
   void EnsureLog();
 
   store::Record& record_;

@@ -1,5 +1,6 @@
-// A whole career played with the keyboard alone: Tab to a control, Space to choose it, Return
-// for the page's Continue; the dialogs answered with the arrow keys, Tab, Space and Return.
+// A whole career played with the keyboard alone: Tab to a control or an option group, Space or
+// the arrow keys to choose, Return for the page's Continue; the dialogs answered with the arrow
+// keys, Tab, Space and Return.
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,9 +61,15 @@ TEST_F(Keyboard, ACareerIsPlayedFromTheRollToTheFinalPageWithKeysOnly) {
       Key(Qt::Key_Space);
     }
     if (!options.empty()) {
+      // A group is one Tab stop; the arrow keys choose within it.
       const store::NamedControl* option = options[pick(options.size())];
-      ASSERT_TRUE(TabTo(Widget(option->name))) << option->name;
-      Key(Qt::Key_Space);
+      const QString group = QString::fromStdString(option->group + "[");
+      for (int i = 0; i < 200 && !Focused()->objectName().startsWith(group); ++i) Key(Qt::Key_Tab);
+      ASSERT_TRUE(Focused()->objectName().startsWith(group)) << option->name;
+      if (Focused() == Widget(option->name)) Key(Qt::Key_Space);
+      for (int i = 0; i < 8 && !panel.Option(option->group, option->index).selected; ++i) {
+        Key(Qt::Key_Right);
+      }
       ASSERT_TRUE(panel.Option(option->group, option->index).selected) << option->name;
     }
     QPushButton* next = window().CurrentContinue();

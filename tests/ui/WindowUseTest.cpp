@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 #include <filesystem>
+#include <map>
 
 #include "GuiFixture.h"
 #include "career/SkillTables.h"
 #include "career/StoreValues.h"
+#include "ui/LogView.h"
 
 namespace halvard::testing {
 namespace {
@@ -124,6 +127,61 @@ TEST_F(Use, ReturnAndSpaceOnAFocusedButtonPressThatButton) {
   dice.Queue({6, 6});
   Key(Qt::Key_Return);
   EXPECT_EQ(record().panel.page, store::kMAPage);
+}
+
+TEST_F(Use, EachOptionGroupIsOneTabStopWhereArrowsChoose) {
+  Roll(kRoll);
+  Click("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Click("ServiceButton");
+  Choose("MARadioButton[2]");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(record().panel.page, store::kArmPage);
+
+  // Once round the window with Tab: every stop shown, each group of options once.
+  std::map<std::string, int> stops;
+  QWidget* roll = Widget("UPPButton");
+  roll->setFocus();
+  bool logReached = false;
+  for (int i = 0; i < 60; ++i) {
+    Key(Qt::Key_Tab);
+    QWidget* focus = Focused();
+    if (focus == roll) break;
+    EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+    const std::string name = focus->objectName().toStdString();
+    ++stops[name.substr(0, name.find('['))];
+    if (focus == window().Log()->textArea()) logReached = true;
+  }
+  EXPECT_EQ(stops["ArmRadioButton"], 1);
+  EXPECT_EQ(stops["SexRadioButton"], 1);
+  EXPECT_EQ(stops["UPPButton"], 0) << "Tab goes round to the Roll button";
+  EXPECT_TRUE(logReached);
+
+  // The arrows choose among the enabled arms, skipping the Marines' own.
+  ASSERT_TRUE(TabTo(Widget("ArmRadioButton[0]")));
+  Key(Qt::Key_Right);
+  EXPECT_EQ(record().panel.Selected("ArmRadioButton"), 1);
+  EXPECT_EQ(Focused(), Widget("ArmRadioButton[1]"));
+  EXPECT_TRUE(Widget("ArmButton")->isEnabled());
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(record().panel.Selected("ArmRadioButton"), 4) << "Marine (3) is not offered";
+  Key(Qt::Key_Left);
+  EXPECT_EQ(record().panel.Selected("ArmRadioButton"), 2);
+  // The group's Tab stop is now the chosen arm.
+  Widget("UPPButton")->setFocus();
+  ASSERT_TRUE(TabTo(Widget("ArmButton")));
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), Widget("ArmRadioButton[2]"));
+
+  // The log's text shows that it has the focus.
+  QTextEdit* log = window().Log()->textArea();
+  log->clearFocus();
+  const QImage unfocused = window().Log()->grab().toImage();
+  ASSERT_TRUE(TabTo(log));
+  const QPixmap focused = window().Log()->grab();
+  EXPECT_NE(focused.toImage(), unfocused) << "no sign of the focus";
+  focused.save(QString::fromStdString(ScreenshotFolder() + "/log-focused.png"));
 }
 
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
