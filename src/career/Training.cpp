@@ -106,7 +106,10 @@ void ArmButton_Action(store::Record& record) {
   store::AddXT(record, arm);
 
   if (!record.work.FirstTerm) {
-    store::ShowPage(record, GAOrAssignmentPage(record));
+    // An aide whose post ended the last term chooses this term's first assignment now: no
+    // general assignment is rolled, so the General Assignment page would only lose its modifier.
+    const bool aideChoice = record.work.Aide && record.work.GAssignment.empty();
+    store::ShowPage(record, aideChoice ? store::kAidePage : GAOrAssignmentPage(record));
     return;
   }
   if (GetFlag(record, "Officer")) {

@@ -184,6 +184,44 @@ TEST_F(Use, EachOptionGroupIsOneTabStopWhereArrowsChoose) {
   focused.save(QString::fromStdString(ScreenshotFolder() + "/log-focused.png"));
 }
 
+TEST_F(Use, AnAideWhosePostEndedATermGoesFromTheArmPageToTheAidePage) {
+  // An Army academy graduate with honors (Str 10, Dex 7, End 7, Int 9, Edu 8, Soc 6).
+  Roll({5, 5, 3, 4, 3, 4, 4, 5, 4, 4, 3, 3});
+  Click("ServiceRadioButton[0]");
+  dice.Queue({1, 1});
+  Click("ServiceButton");
+  Click("MARadioButton[0]");
+  dice.Queue({4, 4, 3, 4, 4, 4, 3, 1, 1, 1, 1, 1, 1});
+  Click("MAButton");
+  Click("ArmRadioButton[2]");
+  Click("ArmButton");
+  // Commando School in year 1: a second arm.
+  Click("HonorsRadioButton[1]");
+  dice.Queue({1, 1, 1, 1, 1, 1, 1, 1});
+  Click("HonorsButton");
+  // Staff College twice, then the general officer's aide in year 4.
+  for (const std::vector<int>& year :
+       {std::vector<int>{6, 5, 1, 1, 1}, {6, 5, 1, 1, 1}, {6, 6, 5}}) {
+    ASSERT_EQ(record().panel.page, store::kGAPage);
+    dice.Queue(year);
+    Click("GAButton");
+  }
+  ASSERT_EQ(record().panel.page, store::kReenlistPage);
+  ASSERT_TRUE(record().work.Aide);
+  Click("ReenlistRadioButton[0]");
+  dice.Queue({4, 4});
+  Click("ReenlistButton");
+  ASSERT_EQ(record().panel.page, store::kArmPage) << "two arms to choose from";
+  Click("ArmRadioButton[5]");
+  Click("ArmButton");
+  EXPECT_EQ(record().panel.page, store::kAidePage);
+  ExpectFocusOnPage("the aide page");
+  Click("AideRadioButton[6]");
+  Click("AideButton");
+  EXPECT_EQ(record().log.Lines().end()[-4].text, "Assigned to Recruiting");
+  EXPECT_EQ(record().panel.page, store::kGAPage);
+}
+
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
 // refused character rolls again when `alive` is asked for.
 void Use::PlayToTheEnd(bool alive) {
