@@ -188,6 +188,15 @@ QLabel* PageLabel(QFrame* frame, const char* name, const QString& text, const Sp
   return label;
 }
 
+// Whether a log line tells the outcome of a step that a user must not miss.
+bool OfNote(const std::string& line) {
+  const QString text = Q(line);
+  return text.contains(QStringLiteral("failed"), Qt::CaseInsensitive) ||
+         text.contains(QStringLiteral("denied"), Qt::CaseInsensitive) ||
+         text.startsWith(QStringLiteral("Forced to")) || text == "Retired due to age" ||
+         text == "Character suffered death" || text == "Press Roll to start over";
+}
+
 // A label as tall as its text: a text set at run time may have more lines than the first.
 void FitHeight(QLabel* label) {
   label->resize(label->width(), label->sizeHint().height());
@@ -227,6 +236,9 @@ MainWindow::MainWindow(store::Record& record, sequence::Controller& controller, 
 
   BuildHeader(central);
   BuildPages(central);
+  status_ = MakeLabel(central, QStringLiteral("StatusStaticText"), {}, SystemFont(),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+  status_->setTextFormat(Qt::PlainText);
   Render();
 }
 
@@ -299,6 +311,7 @@ void MainWindow::BuildHeader(QWidget* central) {
   // A new roll throws away a finished character: it is offered for saving first.
   connect(roll, &QPushButton::clicked, this, [this] {
     if (controller_.FinishedAlive() && !MaybeKeepCharacter()) return;
+    note_.clear();
     Act([&] { controller_.UPPButton_Action(); });
   });
   controls_["UPPButton"] = roll;
@@ -607,11 +620,23 @@ QPushButton* MainWindow::CurrentContinue() {
 
 void MainWindow::Act(const std::function<void()>& action) {
   const int pageBefore = record_.panel.page;
+  const std::size_t linesBefore = record_.log.Lines().size();
   const QPointer<QWidget> focusBefore = QApplication::focusWidget();
   try {
     action();
   } catch (const std::exception& e) {
     ShowUnexpectedError(this, QString::fromUtf8(e.what()));
+  }
+  // The status line tells what the step's lines of note say, until another page is shown.
+  const std::vector<store::LogLine>& lines = record_.log.Lines();
+  QStringList notes;
+  for (std::size_t i = lines.size() >= linesBefore ? linesBefore : 0; i < lines.size(); ++i) {
+    if (OfNote(lines[i].text)) notes << Q(lines[i].text);
+  }
+  if (!notes.isEmpty()) {
+    note_ = notes.join(QStringLiteral(". ")) + '.';
+  } else if (record_.panel.page != pageBefore) {
+    note_.clear();
   }
   Render();
   // A focused control that a step disables or hides would hand the focus on to the next in the
@@ -703,9 +728,33 @@ void MainWindow::Render() {
   stack_->setCurrentIndex(panel.page);
   frames_[store::kServicePage]->setVisible(panel.servicePageVisible);
 
+  ShowStatus();
+
   // The log opens the first time it has something to show.
   if (log_ == nullptr && !record_.log.Lines().empty()) SetLogShown(true);
   if (log_ != nullptr) log_->Show(record_.log.Lines());
+}
+
+void MainWindow::ShowStatus() {
+  const store::PagePanel& panel = record_.panel;
+  QString text = note_;
+  if (record_.log.Lines().empty()) {
+    text = QStringLiteral("Press Roll to make a character.");
+  } else if (panel.page == store::kFinalPage && controller_.FinishedAlive()) {
+    text = QStringLiteral("Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
+  }
+  // On the page's frame beside its Continue; on the panel itself while the frame is hidden.
+  QFrame* frame = frames_[panel.page];
+  const bool hidden = panel.page == store::kServicePage && !panel.servicePageVisible;
+  QWidget* host = hidden ? frame->parentWidget() : frame;
+  if (status_->parentWidget() != host) {
+    status_->setParent(host);
+    status_->show();
+  }
+  status_->setText(text);
+  // Level with the Continue's lower half, below the Skill page's last line of modifiers.
+  const QPoint at = QPoint(10, 468 - kFrameTop) + (hidden ? frame->pos() : QPoint());
+  Place(status_, at.x(), at.y(), 470, 20);
 }
 
 void MainWindow::EnsureLog() {

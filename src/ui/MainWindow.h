@@ -68,6 +68,9 @@ class MainWindow final : public QMainWindow {
   QFrame* PageFrame(int page) const { return frames_[page]; }
   // The current page's Continue button; nullptr for a page without one.
   QPushButton* CurrentContinue();
+  // The page panel's status line: the outcome of the last step that the log notes (a refusal, a
+  // death, "Press Roll to start over"), what to do at start and on the final page.
+  QLabel* Status() const { return status_; }
 
   // The log view, attached to the window's side; nullptr until first used.
   LogView* Log() const { return log_; }
@@ -101,6 +104,8 @@ class MainWindow final : public QMainWindow {
   // An arrow key on an option chooses the next (or previous) enabled option of its group.
   bool ArrowToOption(const store::NamedControl& from, int step);
   void EnsureLog();
+  // Shows the status line on the page shown (beside its Continue), or on the empty panel.
+  void ShowStatus();
 
   store::Record& record_;
   sequence::Controller& controller_;
@@ -125,6 +130,9 @@ class MainWindow final : public QMainWindow {
   QLabel* logo_ = nullptr;
   QHBoxLayout* bodyLayout_ = nullptr;
   QPushButton* roll_ = nullptr;
+  QLabel* status_ = nullptr;
+  // The lines of note that the last step wrote, joined.
+  QString note_;
   std::function<KeepAnswer()> askKeep_;
   std::function<bool()> save_;
 };

@@ -99,6 +99,9 @@ void Picture(QWidget* widget, const std::string& name) {
 using Layout = GuiTest;
 
 TEST_F(Layout, EveryPageShowsEveryControlWhole) {
+  // At start: the empty panel says what to do.
+  for (const std::string& fault : LayoutFaults(window().Content())) ADD_FAILURE() << fault;
+  Picture(&window(), "start");
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 6, 6});
   window().SetLogShown(false);
   store::HeaderFields& header = record().header;
@@ -153,6 +156,24 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
     std::snprintf(name, sizeof name, "page-%02d-%s", page, store::kPageNames[page].data());
     Picture(&window(), name);
   }
+
+  // The longest outcomes the status line tells, on the pages they happen on.
+  const std::vector<std::pair<int, std::vector<std::string>>> outcomes = {
+      {store::kServicePage, {"Marines enlistment attempt failed", "Press Roll to start over"}},
+      {store::kNAPage, {"Denied admission to Naval Academy", "Denied admission to ROTC"}},
+      {store::kMusterPage, {"Forced to muster out"}},
+      {store::kFinalPage, {"Character suffered death", "Press Roll to start over"}},
+  };
+  for (const auto& [page, lines] : outcomes) {
+    window().Act([&, page = page, lines = lines] {
+      panel.page = page;
+      for (const std::string& line : lines) record().log.AddToLog(line);
+    });
+    SCOPED_TRACE(lines.front());
+    EXPECT_FALSE(window().Status()->text().isEmpty());
+    for (const std::string& fault : LayoutFaults(window().Content())) ADD_FAILURE() << fault;
+  }
+  Picture(&window(), "page-12-Final-death");
 
   // The Reenlist page's other caption and the log beside the window.
   panel.Option("ReenlistRadioButton", 1).text = "Retire";

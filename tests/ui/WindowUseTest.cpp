@@ -222,6 +222,41 @@ TEST_F(Use, AnAideWhosePostEndedATermGoesFromTheArmPageToTheAidePage) {
   EXPECT_EQ(record().panel.page, store::kGAPage);
 }
 
+TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
+  const auto status = [this] {
+    EXPECT_TRUE(window().Status()->isVisible());
+    return window().Status()->text().toStdString();
+  };
+  EXPECT_EQ(status(), "Press Roll to make a character.");
+
+  Roll(kWeak);
+  EXPECT_EQ(status(), "");
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(status(), "Army enlistment attempt failed.");
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(status(), "Marines enlistment attempt failed. Press Roll to start over.");
+
+  Roll({6, 6, 4, 4, 4, 5, 5, 5, 1, 1, 4, 4});
+  EXPECT_EQ(status(), "") << "a new character starts with a clean line";
+  Choose("ServiceRadioButton[0]");
+  dice.Queue({6, 6});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(status(), "") << "nothing of note on enlisting";
+  Choose("MARadioButton[0]");
+  dice.Queue({1, 1});
+  Key(Qt::Key_Return);
+  EXPECT_EQ(status(), "Denied admission to Military Academy.");
+
+  dice.Seed(3);
+  PlayToTheEnd(true);
+  EXPECT_EQ(status(), "Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
+  EXPECT_EQ(window().PageFrame(store::kFinalPage)->findChild<QLabel*>("StatusStaticText"),
+            window().Status());
+}
+
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
 // refused character rolls again when `alive` is asked for.
 void Use::PlayToTheEnd(bool alive) {
