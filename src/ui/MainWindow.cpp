@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -702,7 +703,11 @@ bool MainWindow::MaybeKeepCharacter() {
 
 void MainWindow::Render() {
   const store::HeaderFields& header = record_.header;
-  if (S(name_->text()) != header.NameText) name_->setText(Q(header.NameText));
+  if (S(name_->text()) != header.NameText) {
+    // A name put in by the program (a file opened) shows from its start.
+    name_->setText(Q(header.NameText));
+    name_->setCursorPosition(0);
+  }
   homeTL_->setCurrentText(QString::number(header.HomeTL));
   sex_[header.Sex == 1 ? 1 : 0]->setChecked(true);
   for (int i = 0; i < 6; ++i) upp_[i]->setText(Q(header.Upp[i]));
@@ -774,6 +779,19 @@ void MainWindow::EnsureLog() {
   connect(log_, &LogView::Closed, this, [this] { emit LogShownChanged(false); });
 }
 
+void MainWindow::KeepOnScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr || !isVisible()) return;
+  const QRect area = shownOn->availableGeometry();
+  const QRect frame = frameGeometry();
+  // Moved back in by the part that sticks out; a window larger than the area keeps its top
+  // left corner in it.
+  QPoint at = frame.topLeft();
+  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+  if (at != frame.topLeft()) move(at);
+}
+
 bool MainWindow::LogShown() const {
   return log_ != nullptr && log_->isVisibleTo(this);
 }
@@ -787,6 +805,7 @@ void MainWindow::SetLogShown(bool shown) {
   bodyLayout_->activate();
   layout()->invalidate();
   layout()->activate();
+  KeepOnScreen();
   emit LogShownChanged(shown);
 }
 

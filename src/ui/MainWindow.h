@@ -104,6 +104,8 @@ class MainWindow final : public QMainWindow {
   // An arrow key on an option chooses the next (or previous) enabled option of its group.
   bool ArrowToOption(const store::NamedControl& from, int step);
   void EnsureLog();
+  // Moves the window back into the screen's available area when it grew out of it.
+  void KeepOnScreen();
   // Shows the status line on the page shown (beside its Continue), or on the empty panel.
   void ShowStatus();
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
@@ -255,6 +256,37 @@ TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
   EXPECT_EQ(status(), "Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
   EXPECT_EQ(window().PageFrame(store::kFinalPage)->findChild<QLabel*>("StatusStaticText"),
             window().Status());
+}
+
+TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
+  // A name longer than its field, saved and opened again.
+  Roll(kRoll);
+  const std::string name = "Adalbert Wilhelmina Vornholt-Castellane of the Outer Reach";
+  TypeName(name.c_str());
+  answerFile = (folder.path() / "long.vch1").string();
+  app->Item("FileSaveMenuItem")->trigger();
+  auto* field = Widget<QLineEdit>("NameText");
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  ASSERT_EQ(record().header.NameText, "");
+  app->Item("FileOpenMenuItem")->trigger();
+  ASSERT_EQ(field->text().toStdString(), name);
+  EXPECT_EQ(field->cursorPosition(), 0) << "the name shows its end";
+
+  // The log opening near the screen's right edge moves the window in.
+  window().SetLogShown(false);
+  const QRect area = window().screen()->availableGeometry();
+  window().move(area.right() - window().frameGeometry().width() - 10, area.top() + 20);
+  QTest::qWait(10);
+  window().SetLogShown(true);
+  const QRect frame = window().frameGeometry();
+  EXPECT_GE(frame.left(), area.left());
+  if (frame.width() <= area.width()) {
+    EXPECT_LE(frame.right(), area.right());
+  } else {
+    EXPECT_EQ(frame.left(), area.left()) << "wider than the screen: its left edge in view";
+  }
+  EXPECT_GE(frame.top(), area.top());
 }
 
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
