@@ -162,9 +162,10 @@ void App::BuildMenus() {
     for (QAction* action : {undo, cut, copy, paste, clear, selectAll}) action->setEnabled(true);
   });
 
-  QMenu* view = menu("ViewMenu", "View");
-  QAction* log = item(view, "ShowLogMenuItem", "Show Log", "", &App::ShowLogMenuItem_Action);
-  item(view, "ShowSkillsMenuItem", "Show Skills", "", &App::ShowSkillsMenuItem_Action);
+  // Ctrl+K would be a text field's "delete to the end of the line" on this desktop.
+  QMenu* view = menu("ViewMenu", "&View");
+  QAction* log = item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &App::ShowLogMenuItem_Action);
+  item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K", &App::ShowSkillsMenuItem_Action);
   connect(&window, &ui::MainWindow::LogShownChanged, log, [log](bool shown) {
     log->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
   });

@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
 
 #include "QtFormSurface.h"
 
@@ -29,6 +31,27 @@ constexpr UnitName kUnits[] = {
 QString Number(double value) {
   return QString::number(value, 'g', 10);
 }
+
+// While it lives, the page setup dialog's warning about a printer that writes PDF is dropped;
+// every other message goes where it went before.
+class QuietNonNativeWarning {
+ public:
+  QuietNonNativeWarning() { previous_ = qInstallMessageHandler(&Filter); }
+  ~QuietNonNativeWarning() { qInstallMessageHandler(previous_); }
+  QuietNonNativeWarning(const QuietNonNativeWarning&) = delete;
+  QuietNonNativeWarning& operator=(const QuietNonNativeWarning&) = delete;
+
+ private:
+  static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.contains(QLatin1String("non-native printers"))) return;
+    if (previous_ != nullptr) {
+      previous_(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+  }
+  static inline QtMessageHandler previous_ = nullptr;
+};
 
 }  // namespace
 
@@ -99,6 +122,10 @@ bool PrintForm(QPrinter& printer, const std::vector<print::FormElement>& form) {
 bool PrintCommands::PageSetup(QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   if (const auto layout = PageLayoutFromText(PrintSettings)) printer.setPageLayout(*layout);
+  // Without a printer of the desktop's own (no print system, or none set up) the printer writes
+  // PDF, and the dialog warns on standard error that it is not a native printer; its page
+  // setup serves the PDF all the same, so that one warning is kept quiet.
+  const QuietNonNativeWarning quiet;
   QPageSetupDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   PrintSetup = printer.pageLayout();

@@ -45,7 +45,9 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"EditClear", "&Delete", ""},
         {"UntitledMenu0", "", ""},
         {"EditSelectAll", "Select &All", "Ctrl+A"}}},
-      {"View", {{"ShowLogMenuItem", "Show Log", ""}, {"ShowSkillsMenuItem", "Show Skills", ""}}},
+      {"&View",
+       {{"ShowLogMenuItem", "Show Log", "Ctrl+L"},
+        {"ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K"}}},
       {"&Help", {{"AboutMenuItem", "About Halvard", ""}, {"AboutSeparator", "", ""}}},
   };
   EXPECT_EQ(app->menuBar()->objectName(), "MenuBar1");

@@ -2,6 +2,8 @@
 // question before a changed character is thrown away.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -287,6 +289,59 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
     EXPECT_EQ(frame.left(), area.left()) << "wider than the screen: its left edge in view";
   }
   EXPECT_GE(frame.top(), area.top());
+}
+
+TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
+  QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
+  auto* view = app->menuBar()->findChild<QMenu*>("ViewMenu");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 500)) << "Alt+V";
+  view->close();
+
+  // Each shortcut once in the menus; none of the View switches taken by a text field.
+  std::map<QString, QString> taken;
+  for (QAction* action : app->menuBar()->findChildren<QAction*>()) {
+    if (action->shortcut().isEmpty()) continue;
+    const QString keys = action->shortcut().toString();
+    EXPECT_TRUE(taken.emplace(keys, action->objectName()).second)
+        << keys.toStdString() << " twice: " << action->objectName().toStdString();
+  }
+  for (const char* name : {"ShowLogMenuItem", "ShowSkillsMenuItem"}) {
+    const QKeySequence keys = app->Item(name)->shortcut();
+    EXPECT_FALSE(keys.isEmpty()) << name;
+    for (auto standard : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteStartOfWord,
+                          QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
+                          QKeySequence::MoveToEndOfLine, QKeySequence::Deselect, QKeySequence::Redo,
+                          QKeySequence::SelectAll}) {
+      EXPECT_FALSE(QKeySequence::keyBindings(standard).contains(keys)) << name;
+    }
+  }
+
+  // The switches work from the name field.
+  Roll(kRoll);
+  Widget("NameText")->setFocus();
+  ASSERT_TRUE(window().LogShown());
+  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  EXPECT_FALSE(window().LogShown());
+  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  EXPECT_TRUE(window().LogShown());
+  QTest::keySequence(&window(), app->Item("ShowSkillsMenuItem")->shortcut());
+  ASSERT_NE(app->skillBrowser(), nullptr);
+  EXPECT_TRUE(app->skillBrowser()->isVisible());
+  EXPECT_EQ(app->Item("ShowSkillsMenuItem")->text(), "Hide Skills");
+}
+
+// Qt's messages while a test runs.
+QStringList qtMessages;
+
+TEST_F(Use, PageSetupWarnsOfNoPrinterThatWritesPdf) {
+  qtMessages.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { qtMessages << text; });
+  app->Item("FilePageSetupMenuItem")->trigger();
+  qInstallMessageHandler(previous);
+  // (The offscreen platform's own notes may come; the dialog's warning must not.)
+  EXPECT_FALSE(qtMessages.join('\n').contains("non-native")) << qtMessages.join('\n').toStdString();
 }
 
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
