@@ -11,6 +11,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-urw-base35 poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libglib2.0-bin sqlite3 file dpkg-dev
+  appstream
 )
 
 missing=()

@@ -5,7 +5,8 @@
 #   InstallCheck.sh package BUILD CHARACTER   builds the Debian package and unpacks it
 # Then: the programs and the resources folder lie where the programs look for them; the scenario
 # driver plays a roll on the installed resources and opens a character file. With the desktop program: its desktop entry
-# passes desktop-file-validate and names the installed program; the icons are PNGs of their
+# passes desktop-file-validate and names the installed program; its AppStream metainfo passes
+# appstreamcli validate; the icons are PNGs of their
 # sizes; the MIME and desktop databases made from the installed files give "*.vch1" the type
 # "Vorlan Character" with the program as its default; and the program, started on a character
 # file the way a file manager's double-click starts it, reads that file into its store, which it
@@ -104,6 +105,18 @@ entry=$share/applications/halvard.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 grep -qxF "Exec=\"$final/bin/halvard\" %F" "$entry" || fail "Exec does not name $final/bin/halvard"
 grep -qx "MimeType=application/x-vorlan-character;" "$entry" || fail "no MimeType in the entry"
+# The software center's entry: valid (without fetching its screenshots), for this desktop entry,
+# its pictures those kept with the packaging.
+metainfo=$share/metainfo/org.example.halvard.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli refuses $metainfo: $(cat "$work/appstream.log")"
+grep -qF '<launchable type="desktop-id">halvard.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not launch halvard.desktop"
+screenshots=$(dirname "$0")/../../packaging/screenshots
+for picture in $(sed -n 's#.*<image[^>]*>.*/\([^/<]*\)</image>.*#\1#p' "$metainfo"); do
+  [[ $(file "$screenshots/$picture") == *"PNG image data"* ]] || fail "no screenshot $picture"
+done
+[ -n "$(sed -n 's#.*<image[^>]*>\(.*\)</image>.*#\1#p' "$metainfo")" ] || fail "no screenshots"
 for size in 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/halvard.png
   [[ $(file "$icon") == *"PNG image data, $size x $size"* ]] || fail "$icon is not a $size pixel PNG"

@@ -157,6 +157,15 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
     Picture(&window(), name);
   }
 
+  // The Reenlist page's other caption and the log beside the window.
+  panel.Option("ReenlistRadioButton", 1).text = "Retire";
+  panel.page = store::kReenlistPage;
+  window().SetLogShown(true);
+  window().Render();
+  EXPECT_TRUE(LayoutFaults(window().Content()).empty());
+  Picture(&window(), "window-with-log");
+  Picture(window().Log(), "log");
+
   // The longest outcomes the status line tells, on the pages they happen on.
   const std::vector<std::pair<int, std::vector<std::string>>> outcomes = {
       {store::kServicePage, {"Marines enlistment attempt failed", "Press Roll to start over"}},
@@ -174,15 +183,6 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
     for (const std::string& fault : LayoutFaults(window().Content())) ADD_FAILURE() << fault;
   }
   Picture(&window(), "page-12-Final-death");
-
-  // The Reenlist page's other caption and the log beside the window.
-  panel.Option("ReenlistRadioButton", 1).text = "Retire";
-  panel.page = store::kReenlistPage;
-  window().SetLogShown(true);
-  window().Render();
-  EXPECT_TRUE(LayoutFaults(window().Content()).empty());
-  Picture(&window(), "window-with-log");
-  Picture(window().Log(), "log");
 }
 
 TEST_F(Layout, TheDialogsAndWindowsShowEveryControlWhole) {
