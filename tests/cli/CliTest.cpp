@@ -1,0 +1,147 @@
+// halvard-cli from outside, as a script runs it: each subcommand's output, the refusals of a
+// file (status 1, one line naming it and why) and usage errors (status 2).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "PdfText.h"
+#include "SchemaCheck.h"
+#include "TestRecord.h"
+
+namespace halvard::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = HALVARD_CLI;
+const fs::path kExportTests = HALVARD_EXPORT_TESTS;
+const fs::path kCorpus = HALVARD_CHARFILE_CORPUS;
+const std::string kOfficer = (kExportTests / "fixtures" / "officer.vch1").string();
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t Lines(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(CliExport, WritesEachFormToStandardOutputOrAFile) {
+  for (const char* fixture : {"officer", "enlisted-death", "non-ascii-empty"}) {
+    const std::string file =
+        (kExportTests / "fixtures" / (std::string(fixture) + ".vch1")).string();
+    SCOPED_TRACE(file);
+    const CommandResult text = RunProgram({kCli, "export", file});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, ReadText(kExportTests / "expected" / (std::string(fixture) + ".txt")));
+    EXPECT_EQ(text.err, "");
+
+    const CommandResult json = RunProgram({kCli, "export", file, "--format", "json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out, ReadText(kExportTests / "expected" / (std::string(fixture) + ".json")));
+    EXPECT_EQ(SchemaFaults({json.out}), "");
+  }
+
+  TempFolder folder;
+  const fs::path out = folder.path() / "ada.md";
+  std::ofstream(out) << "an older sheet";
+  const CommandResult md =
+      RunProgram({kCli, "export", kOfficer, "-f", "markdown", "-o", out.string()});
+  EXPECT_EQ(md.status, 0) << md.err;
+  EXPECT_EQ(md.out, "");
+  EXPECT_EQ(ReadText(out), ReadText(kExportTests / "expected" / "officer.md"));
+}
+
+TEST(CliPrint, WritesTheFormAsAOnePagePdf) {
+  TempFolder folder;
+  const fs::path pdf = folder.path() / "Ada Vorn.pdf";
+  const CommandResult run = RunProgram({kCli, "print", kOfficer, "-o", pdf.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out + run.err, "");
+  std::vector<std::string> texts;
+  for (const PdfWord& word : PdfWords(pdf)) texts.push_back(word.text);
+  // The file's date of preparation, name, rank, digits, cash and a skill, as the form shows them.
+  for (const char* expected :
+       {"12/13/26", "Ada", "Vorn", "Lieutenant", "889A7C", "Cr40000", "Leader-3", "VAS"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+  }
+}
+
+TEST(CliErrors, ARefusedOrUnwritableFileIsOneLineAndStatusOne) {
+  TempFolder folder;
+  const std::string schema2 = (kCorpus / "schema2.vch1").string();
+  const std::string missing = (folder.path() / "missing.vch1").string();
+  const std::string notXml = (kCorpus / "not-xml.vch1").string();
+  const std::string nowhere = (folder.path() / "no folder" / "out.pdf").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;  // the start of the one line on standard error
+  };
+  const std::vector<Case> cases = {
+      {{"export", schema2}, "halvard-cli: " + schema2 + ": Expected document type: 1, got type: 2"},
+      {{"print", schema2, "-o", nowhere}, "halvard-cli: " + schema2 + ": Expected document type"},
+      {{"export", missing, "-f", "json"}, "halvard-cli: " + missing + ": No such file"},
+      {{"export", notXml}, "halvard-cli: " + notXml + ": "},
+      {{"export", kCorpus.string()}, "halvard-cli: " + kCorpus.string() + ": it is not a file"},
+      {{"export", kOfficer, "-o", nowhere}, "halvard-cli: " + nowhere + ": "},
+      {{"print", kOfficer, "-o", nowhere}, "halvard-cli: " + nowhere + ": "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {kCli};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandResult run = RunProgram(argv);
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << run.err;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(fs::path(nowhere).parent_path()));
+}
+
+TEST(CliErrors, AUsageErrorIsOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"convert", kOfficer},
+      {"export"},
+      {"export", kOfficer, "--format", "pdf"},
+      {"export", kOfficer, "--colour"},
+      {"print", kOfficer},
+  };
+  for (const auto& args : cases) {
+    std::vector<std::string> argv = {kCli};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const CommandResult run = RunProgram(argv);
+    SCOPED_TRACE(args.empty() ? std::string("(none)") : args.front());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("halvard-cli: ", 0), 0u) << run.err;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+  }
+}
+
+TEST(CliHelp, HelpShowsExamplesAndVersionTheNumber) {
+  const CommandResult help = RunProgram({kCli, "--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* part : {"export", "print", "Examples:", "--version"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
+  }
+  const CommandResult exportHelp = RunProgram({kCli, "export", "--help"});
+  EXPECT_EQ(exportHelp.status, 0);
+  EXPECT_NE(exportHelp.out.find("--format"), std::string::npos) << exportHelp.out;
+  const CommandResult version = RunProgram({kCli, "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("halvard-cli ") + HALVARD_VERSION + "\n");
+}
+
+TEST(CliHelp, LinksNoQt) {
+  const CommandResult ldd = RunProgram({"/usr/bin/ldd", kCli});
+  ASSERT_EQ(ldd.status, 0) << ldd.err;
+  EXPECT_EQ(ldd.out.find("libQt"), std::string::npos) << ldd.out;
+}
+
+}  // namespace
+}  // namespace halvard::testing
