@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -54,6 +55,8 @@ class GuiTest : public ::testing::Test {
   std::function<void(ui::SelectWeaponDialog&)> answerWeapon;
   // How a file dialog is answered: with a path, or cancelled when empty.
   std::string answerFile;
+  // Run on a file dialog before it is answered, when set (to choose a filter, say).
+  std::function<void(QFileDialog&)> beforeFileAnswer;
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;
