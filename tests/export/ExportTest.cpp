@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "Autopilot.h"
 #include "FinishedCharacter.h"
 #include "SchemaCheck.h"
 #include "TestRecord.h"
@@ -231,6 +233,45 @@ TEST(ExportFromWindow, TheWindowsCharacterIsTheOneItsSavedFileGives) {
   // A character opened in the window is dated by its file, not by today.
   t.record.work.creation_date = "3/4/25";
   EXPECT_EQ(exporting::ReadCharacter(t.record, "1/2/27").creationDate, "3/4/25");
+}
+
+// Careers played at random, deaths among them: each one's JSON conforms to the schema and reads
+// back whole, and its saved file gives the character the window exports.
+TEST(ExportCareers, EveryPlayedCareerExportsAsItsFileReads) {
+  TempFolder folder;
+  for (const char* name : {"chardata.rsd", "staticdata.rsd"}) {
+    fs::copy_file(BuiltResources() / name, folder.path() / name);
+  }
+  scenario::CountedMessages messages;
+  store::ScriptedDice dice;
+  store::ScriptedChoices choices;
+  store::Record record((folder.path() / "chardata.rsd").string(),
+                       (folder.path() / "staticdata.rsd").string(), messages, dice, choices);
+  std::ostringstream faults;
+  scenario::Autopilot autopilot(record, dice, choices, messages, 19, faults);
+  std::vector<std::string> exports;
+  int deaths = 0;
+  for (int career = 0; career < 40; ++career) {
+    autopilot.PlayCareer();
+    const Character character = exporting::ReadCharacter(record, "1/2/27");
+    deaths += character.Died() ? 1 : 0;
+    exports.push_back(exporting::Json(character));
+    const auto back = exporting::CharacterFromJson(exports.back());
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back.value(), character) << exports.back();
+
+    const std::string path = (folder.path() / "career.vch1").string();
+    ASSERT_TRUE(charfile::SaveCharacterFile(record, path, "1/2/27"));
+    const auto opened = exporting::OpenedCharacter::Open(path);
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    Character fromFile = opened.value()->character();
+    fromFile.rotc = character.rotc;
+    EXPECT_EQ(exporting::Json(fromFile), exports.back());
+  }
+  EXPECT_EQ(faults.str(), "");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_GT(deaths, 0);
+  EXPECT_EQ(SchemaFaults(exports), "");
 }
 
 TEST(OpenedCharacterTest, FillsARecordAsTheOpenCommandDoesAndRefusesWhatItRefuses) {
