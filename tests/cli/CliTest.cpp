@@ -30,6 +30,7 @@ std::size_t Lines(const std::string& text) {
 }
 
 TEST(CliExport, WritesEachFormToStandardOutputOrAFile) {
+  std::vector<std::string> exported;
   for (const char* fixture : {"officer", "enlisted-death", "non-ascii-empty"}) {
     const std::string file =
         (kExportTests / "fixtures" / (std::string(fixture) + ".vch1")).string();
@@ -42,8 +43,9 @@ TEST(CliExport, WritesEachFormToStandardOutputOrAFile) {
     const CommandResult json = RunProgram({kCli, "export", file, "--format", "json"});
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out, ReadText(kExportTests / "expected" / (std::string(fixture) + ".json")));
-    EXPECT_EQ(SchemaFaults({json.out}), "");
+    exported.push_back(json.out);
   }
+  EXPECT_EQ(SchemaFaults(exported), "");
 
   TempFolder folder;
   const fs::path out = folder.path() / "ada.md";
@@ -100,6 +102,34 @@ TEST(CliErrors, ARefusedOrUnwritableFileIsOneLineAndStatusOne) {
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
   }
   EXPECT_FALSE(fs::exists(fs::path(nowhere).parent_path()));
+}
+
+// Every file of the reader's corpus, hostile ones included, is exported or refused in one line:
+// never a crash, never a half answer.
+TEST(CliErrors, EveryCorpusFileIsExportedOrRefusedCleanly) {
+  TempFolder folder;
+  std::vector<std::string> exported;
+  for (const auto& entry : fs::directory_iterator(kCorpus)) {
+    const std::string file = entry.path().string();
+    SCOPED_TRACE(file);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"export", file, "-f", "json"},
+          std::vector<std::string>{"print", file, "-o", (folder.path() / "form.pdf").string()}}) {
+      std::vector<std::string> argv = {kCli};
+      argv.insert(argv.end(), args.begin(), args.end());
+      const CommandResult run = RunProgram(argv);
+      ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << " " << run.err;
+      if (run.status == 1) {
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("halvard-cli: " + file + ": ", 0), 0u) << run.err;
+        EXPECT_EQ(Lines(run.err), 1u) << run.err;
+      } else if (args.front() == "export") {
+        exported.push_back(run.out);
+      }
+    }
+  }
+  EXPECT_FALSE(exported.empty());
+  EXPECT_EQ(SchemaFaults(exported), "");
 }
 
 TEST(CliErrors, AUsageErrorIsOneLineAndStatusTwo) {
