@@ -71,7 +71,9 @@ std::string Title(const Character& c) {
 std::string PlainText(const Character& c) {
   std::vector<std::string> lines;
   std::string terms;
-  if (c.terms) terms = store::Decimal(*c.terms) + (*c.terms == 1 ? " term" : " terms");
+  // A character just rolled has served no term yet.
+  if (c.terms && *c.terms > 0)
+    terms = store::Decimal(*c.terms) + (*c.terms == 1 ? " term" : " terms");
   lines.push_back(Joined({Title(c), c.Upp(), c.age ? "Age " + store::Decimal(*c.age) : "", terms,
                           c.cash > 0 ? Credits(c.cash) : ""},
                          "  "));

@@ -92,6 +92,13 @@ TEST(ExportForms, TheStatBlockLeadsWithWhoTheCharacterIs) {
         "Benefits: Mid Passage x2, Vorlans' Aid\n", "Home TL 12  Prepared 12/13/26\n"}) {
     EXPECT_NE(officer.find(line), std::string::npos) << line << "\n" << officer;
   }
+  // A character just rolled: no term, no service, no cash yet.
+  Character rolled;
+  rolled.characteristics = {7, 7, 8, 9, 10, 11};
+  rolled.age = 18;
+  rolled.terms = 0;
+  rolled.homeWorld.uwp = "0000000F";
+  EXPECT_EQ(exporting::PlainText(rolled), "7789AB  Age 18\nHome TL 15\n");
   // Empty lists leave no line behind.
   const std::string empty = exporting::PlainText(Opened("non-ascii-empty"));
   for (const char* label : {"Decorations:", "Special assignments:", "Benefits:", "Retired"}) {
