@@ -55,6 +55,10 @@ TEST(CliExport, WritesEachFormToStandardOutputOrAFile) {
   EXPECT_EQ(md.status, 0) << md.err;
   EXPECT_EQ(md.out, "");
   EXPECT_EQ(ReadText(out), ReadText(kExportTests / "expected" / "officer.md"));
+  // "-" is standard output.
+  const CommandResult dash = RunProgram({kCli, "export", kOfficer, "-o", "-"});
+  EXPECT_EQ(dash.status, 0) << dash.err;
+  EXPECT_EQ(dash.out, ReadText(kExportTests / "expected" / "officer.txt"));
 }
 
 TEST(CliPrint, WritesTheFormAsAOnePagePdf) {
