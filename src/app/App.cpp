@@ -96,6 +96,8 @@ void App::BuildMenus() {
   item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O", &App::FileOpenMenuItem_Action);
   separator(file, "UntitledSeparator0");
   item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S", &App::FileSaveMenuItem_Action);
+  QAction* exportItem =
+      item(file, "FileExportMenuItem", "&Export…", "", &App::FileExportMenuItem_Action);
   separator(file, "UntitledSeparator");
   item(file, "FilePageSetupMenuItem", "Page &Setup…", "Shift+Ctrl+P",
        &App::FilePageSetupMenuItem_Action);
@@ -109,6 +111,8 @@ void App::BuildMenus() {
   separator(edit, "UntitledMenu1");
   QAction* cut = item(edit, "EditCut", "Cu&t", "Ctrl+X", nullptr);
   QAction* copy = item(edit, "EditCopy", "&Copy", "Ctrl+C", nullptr);
+  QAction* copyCharacter = item(edit, "EditCopyCharacterMenuItem", "Copy C&haracter",
+                                "Ctrl+Shift+C", &App::EditCopyCharacterMenuItem_Action);
   QAction* paste = item(edit, "EditPaste", "&Paste", "Ctrl+V", nullptr);
   QAction* clear = item(edit, "EditClear", "&Delete", "", nullptr);
   separator(edit, "UntitledMenu0");
@@ -162,6 +166,17 @@ void App::BuildMenus() {
     for (QAction* action : {undo, cut, copy, paste, clear, selectAll}) action->setEnabled(true);
   });
 
+  // A character is shared once one is rolled or opened: its characteristics are then shown.
+  const auto enableSharing = [this, exportItem, copyCharacter] {
+    const bool has = ui::HasCharacter(session_.record());
+    exportItem->setEnabled(has);
+    copyCharacter->setEnabled(has);
+  };
+  if (auto* strength = qobject_cast<QLineEdit*>(window.Control("StrText"))) {
+    connect(strength, &QLineEdit::textChanged, this, enableSharing);
+  }
+  enableSharing();
+
   // Ctrl+K would be a text field's "delete to the end of the line" on this desktop.
   QMenu* view = menu("ViewMenu", "&View");
   QAction* log = item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &App::ShowLogMenuItem_Action);
@@ -189,6 +204,16 @@ void App::FileOpenMenuItem_Action() {
 void App::FileSaveMenuItem_Action() {
   session_.window().Act(
       [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+}
+
+void App::FileExportMenuItem_Action() {
+  session_.window().Act(
+      [this] { export_.Export(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+}
+
+void App::EditCopyCharacterMenuItem_Action() {
+  session_.window().Act(
+      [this] { export_.CopyCharacter(session_.record(), ui::LocaleShortDate()); });
 }
 
 void App::FilePageSetupMenuItem_Action() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ui/AboutBox.h"
+#include "ui/ExportCommands.h"
 #include "ui/PrintCommands.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/Session.h"
@@ -34,6 +35,8 @@ class App final : public QObject {
 
   void FileOpenMenuItem_Action();
   void FileSaveMenuItem_Action();
+  void FileExportMenuItem_Action();
+  void EditCopyCharacterMenuItem_Action();
   void FilePageSetupMenuItem_Action();
   void FilePrintMenuItem_Action();
   void ShowLogMenuItem_Action();
@@ -49,6 +52,7 @@ class App final : public QObject {
   int majorVersion_;
   int minorVersion_;
   ui::PrintCommands print_;
+  ui::ExportCommands export_;
   ui::QtFileDialogs fileDialogs_;
   ui::LocaleToday today_;
   QMenuBar* menuBar_ = nullptr;

@@ -367,4 +367,25 @@ bool OpenCommand(store::Record& record, FileDialogs& dialogs,
   return path && DoOpen(record, *path, resetCharacter);
 }
 
+store::Result<CharacterDocument> ReadCharacterFile(const std::string& path) {
+  using Answer = store::Result<CharacterDocument>;
+  const auto content = ReadWholeFile(path, kMaxFileBytes);
+  if (!content.ok()) return Answer::Fail(content.error());
+  auto read = ReadDocumentText(content.value());
+  if (!read.ok()) return read;
+  if (read.value().schema != "1") {
+    return Answer::Fail("Expected document type: 1, got type: " + read.value().schema);
+  }
+  if (const int homeTL = HomeTechLevel(read.value()); homeTL < 7) {
+    return Answer::Fail("its home world's tech level (" + store::Decimal(homeTL) +
+                        ") is below 7, the lowest the program offers");
+  }
+  return read;
+}
+
+void ApplyCharacterDocument(store::Record& record, const CharacterDocument& document) {
+  record.work.creation_date = document.creation_date;
+  record.store.OneOperation([&] { Apply(record, document, HomeTechLevel(document)); });
+}
+
 }  // namespace halvard::charfile

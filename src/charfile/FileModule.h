@@ -10,6 +10,7 @@
 #include "CharacterDocument.h"
 #include "FileDialogs.h"
 #include "store/Record.h"
+#include "store/Result.h"
 #include "store/Today.h"
 
 namespace halvard::charfile {
@@ -84,5 +85,14 @@ bool DoOpen(store::Record& record, const std::string& path,
 // true when a character was read.
 bool OpenCommand(store::Record& record, FileDialogs& dialogs,
                  const std::function<void()>& resetCharacter);
+
+// Reads and checks a character file as DoOpen does, for a program without a window: one that
+// cannot be read, is too large, is not a character file the reader takes, has a schema other
+// than "1" or names a home tech level below 7 is refused with the reason (not naming the file).
+store::Result<CharacterDocument> ReadCharacterFile(const std::string& path);
+
+// Fills a record just reset from a document ReadCharacterFile answered, as DoOpen fills the
+// window's: the header, the store, the lists, the log and the kept creation date.
+void ApplyCharacterDocument(store::Record& record, const CharacterDocument& document);
 
 }  // namespace halvard::charfile

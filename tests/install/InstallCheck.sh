@@ -58,7 +58,9 @@ case $mode in
 esac
 
 # The layout a program in bin/ expects; the store is made at the first start, not installed.
-[ -x "$prefix/bin/halvard-scenario" ] || fail "bin/halvard-scenario missing"
+for program in halvard-scenario halvard-cli; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
+done
 for file in staticdata.rsd "Imperial Sunburst_shadow_64.jpg"; do
   [ -f "$prefix/Resources/$file" ] || fail "Resources/$file missing"
 done
@@ -94,6 +96,14 @@ dump=$(printf 'open "%s"\ndump\n' "$document" | run "$prefix/bin/halvard-scenari
   fail "the installed halvard-scenario failed to open a character"
 ! grep -q "^message|" <<<"$dump" || fail "opening the character shows a message: $(grep '^message' <<<"$dump")"
 grep -qx "store Characteristics.Dexterity=10" <<<"$dump" || fail "the opened character is not shown"
+
+# The command line program exports the installed character; its manual page and the schema of
+# its JSON lie where man and readers find them.
+json=$(run "$prefix/bin/halvard-cli" export "$document" --format json) ||
+  fail "the installed halvard-cli failed to export the character"
+grep -q '"dex": 10,' <<<"$json" || fail "the exported character is not the file's"
+[ -f "$share/man/man1/halvard-cli.1" ] || fail "share/man/man1/halvard-cli.1 missing"
+[ -f "$share/halvard/halvard-character.schema.json" ] || fail "the JSON Schema is not installed"
 
 if [ ! -x "$prefix/bin/halvard" ]; then
   echo "install.$mode: the scenario driver, the resources and a character opened (no desktop program in this build)"

@@ -32,6 +32,7 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
        {{"FileOpenMenuItem", "Open Character…", "Ctrl+O"},
         {"UntitledSeparator0", "", ""},
         {"FileSaveMenuItem", "Save Character…", "Ctrl+S"},
+        {"FileExportMenuItem", "&Export…", ""},
         {"UntitledSeparator", "", ""},
         {"FilePageSetupMenuItem", "Page &Setup…", "Ctrl+Shift+P"},
         {"FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P"},
@@ -41,6 +42,7 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"UntitledMenu1", "", ""},
         {"EditCut", "Cu&t", "Ctrl+X"},
         {"EditCopy", "&Copy", "Ctrl+C"},
+        {"EditCopyCharacterMenuItem", "Copy C&haracter", "Ctrl+Shift+C"},
         {"EditPaste", "&Paste", "Ctrl+V"},
         {"EditClear", "&Delete", ""},
         {"UntitledMenu0", "", ""},
@@ -65,7 +67,10 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
       if (items[i]->isSeparator()) continue;
       EXPECT_EQ(items[i]->text(), QString::fromUtf8(entry.text));
       EXPECT_EQ(items[i]->shortcut().toString(), entry.keys);
-      EXPECT_TRUE(items[i]->isEnabled());
+      // Sharing waits for a character; every other command is always there.
+      const bool sharing = std::string(entry.name) == "FileExportMenuItem" ||
+                           std::string(entry.name) == "EditCopyCharacterMenuItem";
+      EXPECT_EQ(items[i]->isEnabled(), !sharing);
     }
   }
 }

@@ -63,6 +63,7 @@ void GuiTest::AnswerDialogs() {
     box->accept();
   } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
     dialogs.push_back("QFileDialog");
+    if (beforeFileAnswer) beforeFileAnswer(*files);
     if (answerFile.empty()) {
       files->reject();
     } else {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -58,6 +59,8 @@ class GuiTest : public ::testing::Test {
   // was asked.
   ui::MainWindow::KeepAnswer keepAnswer = ui::MainWindow::KeepAnswer::kDiscard;
   int keepQuestions = 0;
+  // Run on a file dialog before it is answered, when set (to choose a filter, say).
+  std::function<void(QFileDialog&)> beforeFileAnswer;
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;

@@ -1,0 +1,39 @@
+// halvard-cli: the character files of the desktop program, from the command line and scripts.
+// Each subcommand adds itself (Add…Command); errors are one line on standard error, status 1
+// for a file that cannot be read or written, 2 for a command line that cannot be understood.
+#include <CLI/CLI.hpp>
+#include <clocale>
+#include <iostream>
+
+#include "ExportCommand.h"
+#include "PrintCommand.h"
+
+int main(int argc, char** argv) {
+  // Dates in the user's short form, as the desktop program writes them.
+  std::setlocale(LC_ALL, "");
+  CLI::App app("Exports and prints the characters of the Halvard character generator.",
+               "halvard-cli");
+  app.set_version_flag("--version", "halvard-cli " HALVARD_VERSION);
+  app.require_subcommand(1, 1);
+  app.footer(
+      "Examples:\n"
+      "  halvard-cli export \"Ada Vorn.vch1\"                    stat block on standard output\n"
+      "  halvard-cli export \"Ada Vorn.vch1\" -f markdown -o ada.md\n"
+      "  halvard-cli export \"Ada Vorn.vch1\" -f json -o ada.json\n"
+      "  halvard-cli print \"Ada Vorn.vch1\" -o \"Ada Vorn.pdf\"\n"
+      "\n"
+      "Run 'halvard-cli SUBCOMMAND --help' for a subcommand's options.");
+  halvard::cli::AddExportCommand(app);
+  halvard::cli::AddPrintCommand(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::RuntimeError& e) {
+    // The command has said why on standard error.
+    return e.get_exit_code();
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+    std::cerr << "halvard-cli: " << e.what() << " (see halvard-cli --help)" << std::endl;
+    return 2;
+  }
+  return 0;
+}
