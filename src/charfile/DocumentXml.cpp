@@ -10,6 +10,7 @@
 #include "store/Text.h"
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -432,6 +433,14 @@ store::Result<std::string> WriteDocumentText(const CharacterDocument& document) 
     return store::Result<std::string>::Fail("the XML text could not be made");
   }
   std::unique_ptr<xmlChar, XmlFree> text(raw);
+  // What is written must open again.
+  if (static_cast<std::size_t>(length) > kMaxFileBytes) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1f", length / (1024.0 * 1024.0));
+    return store::Result<std::string>::Fail(
+        std::string("the file would be ") + size + " MB, more than the " +
+        std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB the program opens");
+  }
   return store::Result<std::string>::Ok(
       std::string(reinterpret_cast<const char*>(text.get()), static_cast<std::size_t>(length)));
 }

@@ -25,7 +25,9 @@ inline constexpr std::size_t kMaxNamespaces = 64;
 // element per line, indented, made by the XSLT identity transformation. Elements and
 // attributes stand in their fixed order; line ends in a value travel as character references,
 // so they read back exactly. A character no XML document can hold (a control character, broken
-// UTF-8) is written as U+FFFD. Fails only when the XML libraries do.
+// UTF-8) is written as U+FFFD. Fails when the text would be larger than kMaxFileBytes, which
+// the reader refuses (escaping can make a value read from a file up to six times longer when
+// written), or when the XML libraries fail.
 store::Result<std::string> WriteDocumentText(const CharacterDocument& document);
 
 // Reads the text of a character file, finding every part by its place among the elements and

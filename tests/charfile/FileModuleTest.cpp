@@ -462,6 +462,36 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
   }
 }
 
+// Escaping makes a value longer when written than when read ('>' becomes "&gt;"): a file the
+// reader takes may write back larger than the reader takes. Such a text is not written, so
+// what is saved always opens again.
+TEST_F(CharacterFile, WhatWouldNotOpenAgainIsNotSaved) {
+  MakeFinishedCharacter(record);
+  std::string text =
+      WriteDocumentText(BuildCharacterDocument(record, UppDigits(record), "d")).value();
+  const std::size_t log = text.find("<creation_log text=\"") + 20;
+  text.replace(log, text.find('"', log) - log, std::string(1100 * 1024, '>'));
+  WriteFile(Path("arrows.vch1"), text);
+  controller.OpenDocument(Path("arrows.vch1"));
+  ASSERT_TRUE(fixture.messages.shown.empty());
+
+  WriteFile(Path("former.vch1"), "the former file");
+  EXPECT_FALSE(SaveCharacterFile(record, Path("former.vch1"), "d"));
+  ASSERT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_THAT(fixture.messages.shown.front(),
+              HasSubstr("the file would be 4.3 MB, more than the 4 MB the program opens"));
+  EXPECT_EQ(ReadFile(Path("former.vch1")), "the former file");
+
+  // Just within the bound: saved, and it opens again.
+  record.log.SetText(std::string(1000 * 1000, '>'));
+  ASSERT_TRUE(SaveCharacterFile(record, Path("within.vch1"), "d"));
+  EXPECT_LE(fs::file_size(Path("within.vch1")), kMaxFileBytes);
+  record.ResetRecord();
+  controller.OpenDocument(Path("within.vch1"));
+  ASSERT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_EQ(record.log.Text(), std::string(1000 * 1000, '>') + "\n");
+}
+
 TEST_F(CharacterFile, CancellingTheOpenDialogLeavesTheCharacter) {
   MakeFinishedCharacter(record);
   const Snapshot before = Take(record);
