@@ -412,7 +412,8 @@ void StopAtDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*
 std::string ParseError(xmlParserCtxtPtr parser) {
   const xmlError* error = xmlCtxtGetLastError(parser);
   if (error == nullptr || error->message == nullptr) return "it is not well-formed XML";
-  std::string message = error->message;
+  // The parser's message may quote a name of thousands of characters.
+  std::string message = store::Excerpt(error->message, 200);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   return "it is not well-formed XML (line " + std::to_string(error->line) + ": " + message + ")";
 }
@@ -458,7 +459,7 @@ store::Result<CharacterDocument> ReadDocumentText(std::string_view text) {
   const std::string declared = DeclaredEncoding(text);
   const std::optional<std::string> encoding = ReadableEncoding(declared);
   if (!encoding) {
-    return Answer::Fail("it is in the encoding \"" + store::FirstChars(declared, 40) +
+    return Answer::Fail("it is in the encoding \"" + store::Excerpt(declared, 40) +
                         "\", which the program does not read (UTF-8, ISO-8859, Windows)");
   }
   if (const std::string why = MarkupRefusal(text); !why.empty()) return Answer::Fail(why);
