@@ -160,8 +160,9 @@ bool WriteCharacter(store::Record& record, const std::string& path,
                                  : store::Result<std::string>::Fail(text.error());
   if (written.ok()) return true;
   record.messages.Beep();
-  record.messages.Show("Cannot save the character to \"" + path + "\": " + written.error() +
-                       ". Any earlier file of that name is unchanged.");
+  record.messages.Show(
+      "Cannot save the character to \"" + path + "\": " + written.error() +
+      (FormerFileKept(written.error()) ? ". Any earlier file of that name is unchanged." : "."));
   return false;
 }
 

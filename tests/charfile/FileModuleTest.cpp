@@ -539,6 +539,60 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// The temporary file beside the target once took eight bytes more than the target's name, so
+// a name of 248 bytes or more could not be saved: every name the save dialog suggests, and
+// every name the folder takes, saves and opens again.
+TEST_F(CharacterFile, EveryNameTheFolderTakesSaves) {
+  MakeFinishedCharacter(record);
+  store::HeaderFields cjk = record.header;
+  cjk.NameText = std::string();
+  for (int i = 0; i < 85; ++i) cjk.NameText += "\u5c71";  // 255 bytes
+  const std::string names[] = {
+      std::string(243, 'a') + ".vch1",  // 248 bytes
+      std::string(250, 'b') + ".vch1",  // 255 bytes
+      DefaultFileName(cjk, UppDigits(record)),
+  };
+  const Snapshot before = Take(record);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    ASSERT_LE(name.size(), 255u);
+    EXPECT_TRUE(SaveCharacterFile(record, Path(name), "d"));
+    EXPECT_TRUE(fixture.messages.shown.empty()) << fixture.messages.shown.front();
+    controller.OpenDocument(Path(name));
+    EXPECT_EQ(Take(record), before);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(files.path()), fs::directory_iterator()), 3);
+}
+
+// A file that may be written, in a folder that takes no new file: it is written in place. The
+// superuser may write anywhere, so the check runs in a child without its privileges.
+TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) {
+  MakeFinishedCharacter(record);
+  const fs::path folder = Path("locked");
+  fs::create_directory(folder);
+  const fs::path target = folder / "hero.vch1";
+  WriteFile(target, "a former file far longer than nothing, longer than any character's " +
+                        std::string(100000, '.'));
+  fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                              ~fs::perms::others_exec);
+  fs::permissions(files.path(), fs::perms::all);
+  fs::permissions(fixture.folder.path(), fs::perms::all);
+  fs::permissions(fixture.chardb(), fs::perms::all);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const auto check = [&]() -> int {
+    if (!SaveCharacterFile(record, target, "d")) return 10;
+    if (!fixture.messages.shown.empty()) return 11;
+    return 0;
+  };
+  EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
+  const auto read = ReadDocumentText(ReadFile(target));
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value().name, record.header.NameText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 TEST_F(CharacterFile, SavingReplacesTheFileALinkNamesKeepingItsPermissions) {
   MakeFinishedCharacter(record);
   const fs::path real = Path("real.vch1");
