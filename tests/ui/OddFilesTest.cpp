@@ -1,14 +1,17 @@
-// Odd character files in the window: a log or a value of any size is shown at once, within the
-// log view's bounds, and a message quotes only a short piece of a value.
+// Odd character files and stores in the window: a log or a value of any size is shown at once,
+// within the log view's bounds; a message quotes only a short piece of a value; a character left
+// in the store by an earlier run never reaches a file.
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "GuiFixture.h"
 #include "charfile/DocumentXml.h"
 #include "charfile/FileModule.h"
+#include "store/CareerLists.h"
 #include "ui/LogView.h"
 
 namespace halvard::testing {
@@ -89,6 +92,26 @@ TEST_F(OddFiles, AMessageQuotesAShortPieceOfAValue) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.front(),
             "Expected document type: 1, got type: " + std::string(40, '7') + "\u2026");
+}
+
+// A run killed before it could reset left its character in the store; the next window starts
+// with none, and Save before any Roll writes a character not yet rolled.
+TEST_F(OddFiles, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
+  Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
+  store::AddBenefit(record(), "Low Passage");
+  store::DatabaseLocations locations;
+  locations.chardbFile = (folder.path() / "chardata.rsd").string();
+  locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
+  ui::Session next(locations, dice);
+  const std::string path = (folder.path() / "next.vch1").string();
+  ASSERT_TRUE(charfile::SaveCharacterFile(next.record(), path, "d"));
+  std::ifstream in(path, std::ios::binary);
+  const auto read = charfile::ReadDocumentText(
+      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value().upp, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "0"}));
+  EXPECT_TRUE(read.value().possessions.empty());
+  EXPECT_EQ(read.value().creation_log, "");
 }
 
 }  // namespace
