@@ -1,6 +1,8 @@
 // Odd character files and stores in the window: a log or a value of any size is shown at once,
 // within the log view's bounds; a message quotes only a short piece of a value; a character left
 // in the store by an earlier run never reaches a file.
+#include <QApplication>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -73,6 +75,14 @@ TEST_F(OddFiles, AnyLogIsShownAtOnceWithinTheViewsBounds) {
       EXPECT_EQ(shown->blockCount(), static_cast<int>(LogView::kShownLines) + 1);
     }
   }
+
+  QApplication::processEvents();
+  window().grab().save(QString::fromStdString(ScreenshotFolder() + "/log-left-out-lines.png"));
+  QScrollBar* scroll = window().Log()->textArea()->verticalScrollBar();
+  scroll->setValue(0);
+  window().Log()->grab().save(
+      QString::fromStdString(ScreenshotFolder() + "/log-left-out-lines-top.png"));
+  scroll->setValue(scroll->maximum());
 
   // The view goes on from the bounded text as the log grows, and starts again on a reset.
   record().log.AddToLog("one more");
