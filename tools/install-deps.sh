@@ -6,10 +6,10 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libsqlitecpp-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libxml2-dev libxslt1-dev libxml2-utils libicu-dev libcairo2-dev
+  libxml2-dev libxslt1-dev libxml2-utils libicu-dev libcairo2-dev libpango1.0-dev
   qt6-base-dev
   libcli11-dev nlohmann-json3-dev python3-jsonschema
-  fontconfig fonts-dejavu-core fonts-urw-base35 poppler-utils
+  fontconfig fonts-dejavu-core fonts-urw-base35 fonts-wqy-zenhei fonts-symbola poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libglib2.0-bin sqlite3 file dpkg-dev
   appstream

@@ -7,8 +7,13 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include "store/Text.h"
+
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace halvard::charfile {
@@ -301,6 +306,101 @@ CharacterDocument ReadTree(xmlNodePtr root) {
   return d;
 }
 
+bool Blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool NameStart(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' ||
+         byte == ':' || byte >= 0x80;
+}
+bool NameChar(char c) {
+  return NameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// Why the text's markup is refused before it is parsed, or the empty text. The parser checks a
+// tag's attributes against each other, at a cost that grows with the square of their number,
+// and looks a prefix up among all the namespaces declared around it: a tag of 200,000
+// attributes (2.3 MB), or thousands of namespaces around many prefixed names, would keep it
+// busy for minutes. So a tag of more than kMaxAttributes attributes, or more than
+// kMaxNamespaces namespace declarations in all, refuse the file. A tag is read here as the
+// parser reads it, up to the first fault where the parser stops taking attributes, but more
+// leniently (any byte from 0x80 is a name character; no blank is required between attributes;
+// comments and the like are read as text), so that it never counts fewer than the parser
+// would. A '<' ends any tag: it cannot stand in an attribute value. One pass over the bytes.
+std::string MarkupRefusal(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t namespaces = 0;
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+    std::size_t i = at + 1;
+    if (i < n && NameStart(text[i])) {
+      while (i < n && NameChar(text[i])) ++i;
+      for (std::size_t count = 0;;) {
+        while (i < n && Blank(text[i])) ++i;
+        if (i >= n || !NameStart(text[i])) break;
+        if (text.substr(i, 5) == "xmlns" && ++namespaces > kMaxNamespaces) {
+          return "it declares more than " + std::to_string(kMaxNamespaces) +
+                 " XML namespaces, where a character file declares none";
+        }
+        while (i < n && NameChar(text[i])) ++i;
+        while (i < n && Blank(text[i])) ++i;
+        if (i >= n || text[i] != '=') break;
+        ++i;
+        while (i < n && Blank(text[i])) ++i;
+        if (i >= n || (text[i] != '"' && text[i] != '\'')) break;
+        const char quote[] = {text[i], '<', '\0'};
+        const std::size_t end = text.find_first_of(quote, i + 1);
+        if (end == std::string_view::npos || text[end] == '<') {
+          i = end;
+          break;
+        }
+        i = end + 1;
+        if (++count > kMaxAttributes) {
+          return "an element in it holds more than " + std::to_string(kMaxAttributes) +
+                 " attributes, far more than a character file's";
+        }
+      }
+    }
+    at = i;
+  }
+  return {};
+}
+
+// The encoding the text declares in its XML declaration, or the empty text.
+std::string DeclaredEncoding(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 5) != "<?xml" || text.size() < 6 || !Blank(text[5])) return {};
+  text = text.substr(0, text.find("?>"));
+  const std::size_t key = text.find("encoding");
+  if (key == std::string_view::npos) return {};
+  std::size_t i = key + 8;
+  while (i < text.size() && Blank(text[i])) ++i;
+  if (i >= text.size() || text[i] != '=') return {};
+  ++i;
+  while (i < text.size() && Blank(text[i])) ++i;
+  if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return {};
+  const std::size_t end = text.find(text[i], i + 1);
+  if (end == std::string_view::npos) return {};
+  return std::string(text.substr(i + 1, end - i - 1));
+}
+
+// The encodings read: those in which every byte below 0x80 is the ASCII character, and no
+// character is made of such bytes, so that the attribute count above sees what the parser
+// sees. Answers the name to give the parser, or nothing.
+std::optional<std::string> ReadableEncoding(std::string_view declared) {
+  std::string upper(declared);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upper.empty() || upper == "UTF-8" || upper == "UTF8") return "UTF-8";
+  if (upper == "US-ASCII" || upper == "ASCII") return "US-ASCII";
+  const auto numbered = [&](std::string_view prefix, std::size_t digits) {
+    return upper.size() > prefix.size() && upper.size() <= prefix.size() + digits &&
+           upper.compare(0, prefix.size(), prefix) == 0 &&
+           upper.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+  };
+  if (numbered("ISO-8859-", 2) || numbered("WINDOWS-125", 1)) return upper;
+  return std::nullopt;
+}
+
 // Stops the parser at a document type declaration, before its internal subset (where entities
 // would be declared) is read.
 void StopAtDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -312,7 +412,8 @@ void StopAtDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*
 std::string ParseError(xmlParserCtxtPtr parser) {
   const xmlError* error = xmlCtxtGetLastError(parser);
   if (error == nullptr || error->message == nullptr) return "it is not well-formed XML";
-  std::string message = error->message;
+  // The parser's message may quote a name of thousands of characters.
+  std::string message = store::Excerpt(error->message, 200);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   return "it is not well-formed XML (line " + std::to_string(error->line) + ": " + message + ")";
 }
@@ -333,6 +434,14 @@ store::Result<std::string> WriteDocumentText(const CharacterDocument& document) 
     return store::Result<std::string>::Fail("the XML text could not be made");
   }
   std::unique_ptr<xmlChar, XmlFree> text(raw);
+  // What is written must open again.
+  if (static_cast<std::size_t>(length) > kMaxFileBytes) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1f", length / (1024.0 * 1024.0));
+    return store::Result<std::string>::Fail(
+        std::string("the file would be ") + size + " MB, more than the " +
+        std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB the program opens");
+  }
   return store::Result<std::string>::Ok(
       std::string(reinterpret_cast<const char*>(text.get()), static_cast<std::size_t>(length)));
 }
@@ -343,6 +452,17 @@ store::Result<CharacterDocument> ReadDocumentText(std::string_view text) {
     return Answer::Fail("it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
                         " MB, far more than any character file");
   }
+  // A NUL byte never stands in XML text; in UTF-16 or UCS-4 every ASCII character holds one.
+  if (text.find('\0') != std::string_view::npos || text.substr(0, 4) == "\x4C\x6F\xA7\x94") {
+    return Answer::Fail("it is not in an encoding the program reads (UTF-8, ISO-8859, Windows)");
+  }
+  const std::string declared = DeclaredEncoding(text);
+  const std::optional<std::string> encoding = ReadableEncoding(declared);
+  if (!encoding) {
+    return Answer::Fail("it is in the encoding \"" + store::Excerpt(declared, 40) +
+                        "\", which the program does not read (UTF-8, ISO-8859, Windows)");
+  }
+  if (const std::string why = MarkupRefusal(text); !why.empty()) return Answer::Fail(why);
   PrepareLibraries();
   std::unique_ptr<xmlParserCtxt, ContextFree> parser(xmlNewParserCtxt());
   if (!parser) return Answer::Fail("the XML library failed");
@@ -350,10 +470,11 @@ store::Result<CharacterDocument> ReadDocumentText(std::string_view text) {
   parser->_private = &doctype;
   parser->sax->internalSubset = StopAtDoctype;
   // Only these options: no entity substitution, no DTD loading, no network, no XInclude.
-  const int options =
-      XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // The encoding found above is the one the parser uses, whatever the declaration says.
+  const int options = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
+                      XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
   Doc doc(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr,
-                            nullptr, options));
+                            encoding->c_str(), options));
   if (doctype || (doc && (doc->intSubset != nullptr || doc->extSubset != nullptr))) {
     return Answer::Fail("it holds a document type declaration, which character files never have");
   }

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+
+#include "store/Text.h"
 
 namespace halvard::charfile {
 
@@ -46,7 +49,39 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Writes the bytes over the file itself, for a file that may be written in a folder that takes
+// no new file. Nothing when the file cannot be opened for writing. The new bytes go over the old
+// ones before the file is cut to their length, so the disk has the room for the most of them;
+// still a failure or a power cut midway leaves the file part old, part new.
+std::optional<store::Result<std::string>> WriteInPlace(const fs::path& target,
+                                                       std::string_view bytes) {
+  using Answer = store::Result<std::string>;
+  Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (file.get() < 0) return std::nullopt;
+  const auto fail = [](const std::string& why) {
+    return Answer::Fail(std::string(kWrittenInPlace) + ", and writing failed: " + why +
+                        "; the file may now be incomplete");
+  };
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t put = ::pwrite(file.get(), bytes.data() + written, bytes.size() - written,
+                                 static_cast<off_t>(written));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return fail(SystemError(errno));
+    written += static_cast<std::size_t>(put);
+  }
+  if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+    return fail(SystemError(errno));
+  }
+  if (::fsync(file.get()) != 0) return fail(SystemError(errno));
+  if (const int closeError = file.Close(); closeError != 0) return fail(SystemError(closeError));
+  return Answer::Ok(target.string());
+}
+
 }  // namespace
+
+bool FormerFileKept(std::string_view failure) {
+  return failure.find(kWrittenInPlace) == std::string_view::npos;
+}
 
 store::Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   using Answer = store::Result<std::string>;
@@ -92,11 +127,21 @@ store::Result<std::string> WriteFileAtomically(const std::string& path, std::str
   const bool replacing = ::stat(target.c_str(), &former) == 0;
   if (replacing && S_ISDIR(former.st_mode)) return Answer::Fail("it is a folder");
 
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // The temporary name is the target's, cut so that with its dot and its six random letters
+  // it stays within the longest name the folder takes.
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = longest > 8 ? static_cast<std::size_t>(longest) : 255;
+  std::string temporary =
+      (folder / ("." + store::FirstBytes(target.filename().string(), nameMax - 8) + ".XXXXXX"))
+          .string();
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) {
+    const int refused = errno;
+    if (replacing && S_ISREG(former.st_mode) && (refused == EACCES || refused == EPERM)) {
+      if (auto inPlace = WriteInPlace(target, bytes)) return std::move(*inPlace);
+    }
     return Answer::Fail("the folder \"" + folder.string() +
-                        "\" cannot be written to: " + SystemError(errno));
+                        "\" cannot be written to: " + SystemError(refused));
   }
   const auto fail = [&](const std::string& why) {
     ::unlink(temporary.c_str());

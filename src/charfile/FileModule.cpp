@@ -14,6 +14,8 @@ namespace halvard::charfile {
 namespace {
 
 constexpr std::string_view kAidSociety = "Vorlans' Aid";
+// The most characters of a value that a message quotes.
+constexpr std::size_t kQuotedChars = 40;
 
 std::vector<std::string> Names(store::Record& record, const store::ListTable& list) {
   std::vector<std::string> names;
@@ -158,8 +160,9 @@ bool WriteCharacter(store::Record& record, const std::string& path,
                                  : store::Result<std::string>::Fail(text.error());
   if (written.ok()) return true;
   record.messages.Beep();
-  record.messages.Show("Cannot save the character to \"" + path + "\": " + written.error() +
-                       ". Any earlier file of that name is unchanged.");
+  record.messages.Show(
+      "Cannot save the character to \"" + path + "\": " + written.error() +
+      (FormerFileKept(written.error()) ? ". Any earlier file of that name is unchanged." : "."));
   return false;
 }
 
@@ -352,7 +355,8 @@ bool DoOpen(store::Record& record, const std::string& path,
   resetCharacter();
   record.work.creation_date.clear();
   if (document.schema != "1") {
-    record.messages.Show("Expected document type: 1, got type: " + document.schema);
+    record.messages.Show("Expected document type: 1, got type: " +
+                         store::Excerpt(document.schema, kQuotedChars));
     return false;
   }
   record.work.creation_date = document.creation_date;

@@ -63,6 +63,12 @@ class FormSurface {
   virtual void SetFont(const Font& font) = 0;
   // The text with the left end of its baseline at the point.
   virtual void DrawText(const std::string& text, Point baseline) = 0;
+  // The width the text takes in the current font, in points; 0 on a surface that cannot
+  // measure text (nothing is then made to fit).
+  virtual double TextWidth(const std::string& text) {
+    (void)text;
+    return 0;
+  }
 };
 
 }  // namespace halvard::print

@@ -13,12 +13,19 @@ inline constexpr double kLetterWidth = 612;
 inline constexpr double kLetterHeight = 792;
 
 // Writes the form as a one-page PDF file of the page size (in points; the whole page is the
-// printable area), its text in the "Helvetica" of the system's fonts. It writes a temporary file
-// beside the path and renames it over the path, so a failure leaves an existing file as it was.
-// The path written, or why it could not be.
+// printable area), its text in the "Helvetica" of the system's fonts, laid out by Pango, which
+// takes a letter that font lacks (CJK, emoji…) from another installed font that has it. The
+// file is written whole beside the path and renamed over it, so a failure leaves an existing
+// file as it was. The path written, or why it could not be.
 store::Result<std::filesystem::path> WriteFormPdf(const std::vector<FormElement>& form,
                                                   const std::filesystem::path& path,
                                                   double pageWidth = kLetterWidth,
                                                   double pageHeight = kLetterHeight);
+
+// The same for many forms: one page per form, in order, in one file written the same way. Fails
+// when there is no form.
+store::Result<std::filesystem::path> WriteFormsPdf(
+    const std::vector<std::vector<FormElement>>& forms, const std::filesystem::path& path,
+    double pageWidth = kLetterWidth, double pageHeight = kLetterHeight);
 
 }  // namespace halvard::print

@@ -1,6 +1,7 @@
 #include "PersonnelForm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -87,13 +88,18 @@ std::string Credits(int amount) {
   return amount > 0 ? "Cr" + store::Decimal(amount) : std::string();
 }
 
-void AddText(std::vector<FormElement>& form, std::string text, Point at, TextStyle style) {
+// The gap kept between a value and the right edge of its box or column.
+constexpr double kGap = 3;
+
+void AddText(std::vector<FormElement>& form, std::string text, Point at, TextStyle style,
+             double right = 0) {
   if (text.empty()) return;
   FormElement e;
   e.kind = FormElement::Kind::Text;
   e.at = at;
   e.style = style;
   e.text = std::move(text);
+  e.room = right > 0 ? right - kGap - at.x : 0;
   form.push_back(std::move(e));
 }
 
@@ -105,15 +111,42 @@ void AddBox(std::vector<FormElement>& form, Box box, double pen) {
   form.push_back(std::move(e));
 }
 
+// The right edge of the lists' boxes.
+constexpr double kListRight = 413;
+
 void AddList(std::vector<FormElement>& form, const std::vector<std::string>& entries,
              const ListColumns& columns, TextStyle style) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::size_t column = std::min(i / columns.rowsPerColumn, columns.lefts.size() - 1);
     const std::size_t row = i - column * columns.rowsPerColumn;
+    const double right = column + 1 < columns.lefts.size() ? columns.lefts[column + 1] : kListRight;
     AddText(form, entries[i],
             {columns.lefts[column], columns.first.y + columns.rowHeight * static_cast<double>(row)},
-            style);
+            style, right);
   }
+}
+
+// The longest start of the text that, followed by "…", is at most `room` wide in the
+// surface's current font; "…" alone when no start is.
+std::string CutToFit(FormSurface& surface, const std::string& text, double room) {
+  std::vector<std::size_t> ends;  // the byte after each character
+  for (std::size_t at = 1; at <= text.size(); ++at) {
+    if (at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+      ends.push_back(at);
+    }
+  }
+  static const std::string kEllipsis = "\u2026";
+  std::size_t fits = 0;  // characters known to fit
+  std::size_t over = ends.size();
+  while (fits + 1 < over) {
+    const std::size_t mid = (fits + over) / 2;
+    if (surface.TextWidth(text.substr(0, ends[mid - 1]) + kEllipsis) <= room) {
+      fits = mid;
+    } else {
+      over = mid;
+    }
+  }
+  return (fits == 0 ? std::string() : text.substr(0, ends[fits - 1])) + kEllipsis;
 }
 
 }  // namespace
@@ -174,22 +207,28 @@ std::vector<FormElement> LayOutForm(const FormValues& v) {
   AddText(form, std::string(kNotice[0]), {60, 552}, TextStyle::Label);
   AddText(form, std::string(kNotice[1]), {60, 560}, TextStyle::Label);
 
+  // Each value with the right edge of its box.
   const struct {
     const std::string& text;
     Point at;
+    double right;
   } singles[] = {
-      {v.date, {346, 80}},           {v.name, {72, 101}},     {v.nobleTitle, {206, 101}},
-      {v.upp, {288, 101}},           {v.age, {346, 101}},     {v.techLevel, {384, 101}},
-      {v.rank, {72, 147}},           {v.academy, {205, 147}}, {v.college, {271, 147}},
-      {v.honors, {339, 147}},        {v.rotc, {382, 147}},    {v.service, {75, 170}},
-      {v.branch, {137, 170}},        {v.terms, {210, 170}},   {v.retired, {274, 170}},
-      {v.retirementPay, {339, 170}},
+      {v.date, {346, 80}, 413},        {v.name, {72, 101}, 197},
+      {v.nobleTitle, {206, 101}, 279}, {v.upp, {288, 101}, 337},
+      {v.age, {346, 101}, 375},        {v.techLevel, {384, 101}, 413},
+      {v.rank, {72, 147}, 197},        {v.academy, {205, 147}, 262},
+      {v.college, {271, 147}, 327},    {v.honors, {339, 147}, 370},
+      {v.rotc, {382, 147}, 413},       {v.service, {75, 170}, 125},
+      {v.branch, {137, 170}, 197},     {v.terms, {210, 170}, 262},
+      {v.retired, {274, 170}, 327},    {v.retirementPay, {339, 170}, 413},
   };
-  for (const auto& single : singles) AddText(form, single.text, single.at, TextStyle::Value);
+  for (const auto& single : singles) {
+    AddText(form, single.text, single.at, TextStyle::Value, single.right);
+  }
   AddList(form, v.specialAssignments, kSpecialAssignmentColumns, TextStyle::Value);
   AddList(form, v.awards, kAwardColumns, TextStyle::Value);
   AddList(form, v.skills, kSkillColumns, TextStyle::Skill);
-  AddText(form, v.cash, {339, 446}, TextStyle::Value);
+  AddText(form, v.cash, {339, 446}, TextStyle::Value, 412);
   AddList(form, v.benefits, kBenefitColumns, TextStyle::Value);
   return form;
 }
@@ -224,7 +263,21 @@ void DrawForm(const std::vector<FormElement>& form, FormSurface& surface) {
         font.size *= k;
         surface.SetFont(font);
       }
-      surface.DrawText(e.text, {e.at.x * k, e.at.y * k});
+      const double room = e.room * k;
+      const double width = room > 0 ? surface.TextWidth(e.text) : 0;
+      if (width <= room) {
+        surface.DrawText(e.text, {e.at.x * k, e.at.y * k});
+        continue;
+      }
+      // Smaller, as far as the least size; widths grow in step with the size.
+      Font font = FontOf(style);
+      const double least = std::min(kLeastValueSize, font.size);
+      font.size = std::max(least, std::floor(font.size * room / width * 10) / 10) * k;
+      surface.SetFont(font);
+      std::string text = e.text;
+      if (surface.TextWidth(text) > room) text = CutToFit(surface, text, room);
+      surface.DrawText(text, {e.at.x * k, e.at.y * k});
+      fontSet = false;
     }
   }
 }

@@ -51,7 +51,7 @@ struct FormValues {
 FormValues ReadFormValues(store::Record& record, const std::string& today);
 
 // One thing drawn on the form: a box outlined with a pen of `pen` points, or a text whose
-// baseline starts at `at`.
+// baseline starts at `at` and which has `room` points to the right of it (0: no limit).
 struct FormElement {
   enum class Kind { Box, Text };
   Kind kind = Kind::Box;
@@ -60,7 +60,11 @@ struct FormElement {
   Point at;
   TextStyle style = TextStyle::Label;
   std::string text;
+  double room = 0;
 };
+
+// The least size a value is drawn in to fit its box, in points: still easily read.
+inline constexpr double kLeastValueSize = 6;
 
 // The form of the values in drawing order: the outer frame, each box followed by its label, the
 // title line and the notice, then the values (fields 1 to 16, the special assignments, the
@@ -78,7 +82,9 @@ inline constexpr double kFormHeight = 566;
 double FitScale(double pageWidth, double pageHeight);
 
 // Draws the form on the surface: the whole page filled white, then the elements in order in
-// black, each pen and font set only when it changes, everything scaled by FitScale.
+// black, each pen and font set only when it changes, everything scaled by FitScale. A text
+// wider than its room is drawn smaller, down to kLeastValueSize, and if it is still too wide,
+// cut to fit with "…" after it, so it never runs over its neighbours.
 void DrawForm(const std::vector<FormElement>& form, FormSurface& surface);
 
 }  // namespace halvard::print

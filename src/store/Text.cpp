@@ -84,6 +84,12 @@ std::string FirstChars(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, static_cast<std::size_t>(at)));
 }
 
+std::string Excerpt(std::string_view text, std::size_t count) {
+  std::string piece = FirstChars(text, count);
+  if (piece.size() < text.size()) piece += "\u2026";
+  return piece;
+}
+
 std::string FirstBytes(std::string_view text, std::size_t bytes) {
   if (text.size() <= bytes) return std::string(text);
   // Back from the limit past continuation bytes to the start of the character it would cut.

@@ -26,6 +26,10 @@ void SortNames(std::vector<std::string>& names);
 // The first count characters of the text (Unicode code points), never cut inside a character.
 std::string FirstChars(std::string_view text, std::size_t count);
 
+// The text as a message quotes it: whole when it holds at most count characters, else its
+// first count characters followed by "…", so that no value can swell a message.
+std::string Excerpt(std::string_view text, std::size_t count);
+
 // The longest start of the text that holds at most `bytes` bytes, never cut inside a character
 // (file names hold at most 255 bytes).
 std::string FirstBytes(std::string_view text, std::size_t bytes);

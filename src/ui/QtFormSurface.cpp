@@ -1,6 +1,7 @@
 #include "QtFormSurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
 #include <QString>
@@ -54,6 +55,11 @@ void QtFormSurface::DrawText(const std::string& text, print::Point baseline) {
   painter_.setPen(QPen(color_));
   painter_.drawText(QPointF(baseline.x * pixelsPerPointX_, baseline.y * pixelsPerPointY_),
                     QString::fromStdString(text));
+}
+
+double QtFormSurface::TextWidth(const std::string& text) {
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  return metrics.horizontalAdvance(QString::fromStdString(text)) / pixelsPerPointX_;
 }
 
 QRectF QtFormSurface::Device(const print::Box& box) const {

@@ -23,6 +23,7 @@ class QtFormSurface final : public print::FormSurface {
   void DrawRect(const print::Box& box) override;
   void SetFont(const print::Font& font) override;
   void DrawText(const std::string& text, print::Point baseline) override;
+  double TextWidth(const std::string& text) override;
 
  private:
   QRectF Device(const print::Box& box) const;

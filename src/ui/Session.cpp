@@ -8,6 +8,9 @@ Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
     : record_(locations.chardbFile, locations.staticdbFile, messages_, dice, choices_),
       controller_(record_),
       window_(std::make_unique<MainWindow>(record_, controller_)) {
+  // A run that did not end normally (killed, crashed, a power cut) may have left a character in
+  // the store; the window starts with none, so the store does too.
+  record_.store.ResetRows();
   messages_.Attach(window_.get());
   choices_.Attach(
       window_.get(),

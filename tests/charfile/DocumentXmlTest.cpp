@@ -233,5 +233,92 @@ TEST(DocumentXml, EntityDeclarationsAreRefusedBeforeTheyAreRead) {
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes of peak memory grown";
 }
 
+// The parser compares each attribute of a tag with every other: a tag of 200,000 attributes
+// (2.3 MB) would keep it busy for many minutes. Such a tag is refused before it is parsed;
+// attribute-like text inside a value counts for nothing.
+TEST(DocumentXml, AnElementWithMoreAttributesThanAnyFileHoldsIsRefusedUnparsed) {
+  const std::string whole = WriteDocumentText(SmallDocument()).value();
+  const auto withExtra = [&](std::size_t count, const char* separator) {
+    std::string extra;
+    for (std::size_t i = 0; i < count; ++i) extra += separator + ("x" + std::to_string(i) + "=''");
+    std::string text = whole;
+    text.insert(text.find(" name=\"Ann\""), extra);
+    return text;
+  };
+  const std::size_t own = 19;  // the character's own attributes
+  for (const auto& [count, separator] :
+       {std::pair<std::size_t, const char*>{200000, " "}, {kMaxAttributes - own + 1, "\n"}}) {
+    const auto read = ReadDocumentText(withExtra(count, separator));
+    ASSERT_FALSE(read.ok()) << count;
+    EXPECT_THAT(read.error(), HasSubstr("more than 64 attributes")) << count;
+  }
+  EXPECT_TRUE(ReadDocumentText(withExtra(kMaxAttributes - own, " ")).ok());
+
+  // Inside a value nothing counts. A tag in a comment, or one after a '<' inside a value (where
+  // the parser gives up the value and may read on from the '<'), counts as a tag.
+  std::string pairs;
+  for (int i = 0; i < 1000; ++i) pairs += " a" + std::to_string(i) + "='b'";
+  CharacterDocument d = SmallDocument();
+  d.creation_log = "<x" + pairs + ">";
+  const auto inValue = ReadDocumentText(WriteDocumentText(d).value());
+  ASSERT_TRUE(inValue.ok()) << inValue.error();
+  EXPECT_EQ(inValue.value().creation_log, d.creation_log);
+  for (const std::string& text :
+       {"<a><!-- <b" + pairs + "> --></a>", "<a><b c=\"<d" + pairs + "/></a>"}) {
+    const auto read = ReadDocumentText(text);
+    ASSERT_FALSE(read.ok());
+    EXPECT_THAT(read.error(), HasSubstr("more than 64 attributes"));
+  }
+}
+
+// A prefix is looked up among every namespace declared around it: a few hundred nested
+// elements of 63 declarations each around a flood of prefixed names kept the parser busy for
+// a minute. The format uses no namespaces; a few are borne.
+TEST(DocumentXml, MoreNamespacesThanAFewAreRefusedUnparsed) {
+  const auto nested = [](int elements, int each) {
+    std::string text = "<r xmlns:p=\"u\">";
+    for (int e = 0; e < elements; ++e) {
+      text += "<e";
+      for (int i = 0; i < each; ++i) text += " xmlns:q" + std::to_string(i) + "=\"u\"";
+      text += ">";
+    }
+    for (int i = 0; i < 100000; ++i) text += "<p:z p:a=\"\" p:b=\"\"/>";
+    for (int e = 0; e < elements; ++e) text += "</e>";
+    return text + "</r>";
+  };
+  const auto refused = ReadDocumentText(nested(250, 63));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_THAT(refused.error(), HasSubstr("more than 64 XML namespaces"));
+  const auto borne = ReadDocumentText(nested(1, 63));
+  ASSERT_TRUE(borne.ok()) << borne.error();
+  EXPECT_EQ(borne.value().schema, "");
+}
+
+// The attribute count reads bytes as ASCII; an encoding in which it would not see what the
+// parser sees is refused.
+TEST(DocumentXml, OnlyEncodingsThatKeepAsciiAsItIsAreRead) {
+  const std::string body =
+      "<a><b schema=\"1\"/><c name=\"Jos\xE9\"><d><w UWP=\"0000000C\"/></d><e><s><x/></s></e>"
+      "<k/><p/><l text=\"\"/></c></a>";
+  const auto latin1 = ReadDocumentText("<?xml version='1.0' encoding = 'iso-8859-1'?>" + body);
+  ASSERT_TRUE(latin1.ok()) << latin1.error();
+  EXPECT_EQ(latin1.value().name, "Jos\xC3\xA9");
+
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("<a><b schema=\"1\"/></a>")) utf16 += std::string{c, '\0'};
+  const std::pair<std::string, const char*> refused[] = {
+      {utf16, "not in an encoding the program reads"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + body, "the encoding \"UTF-7\""},
+      {"<?xml version=\"1.0\" encoding=\"EBCDIC-US\"?>" + body, "the encoding \"EBCDIC-US\""},
+      // The declaration is not heeded: the text is read as UTF-8.
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body, "not well-formed XML"},
+  };
+  for (const auto& [text, why] : refused) {
+    const auto read = ReadDocumentText(text);
+    ASSERT_FALSE(read.ok()) << why;
+    EXPECT_THAT(read.error(), HasSubstr(why));
+  }
+}
+
 }  // namespace
 }  // namespace halvard::charfile

@@ -462,6 +462,36 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
   }
 }
 
+// Escaping makes a value longer when written than when read ('>' becomes "&gt;"): a file the
+// reader takes may write back larger than the reader takes. Such a text is not written, so
+// what is saved always opens again.
+TEST_F(CharacterFile, WhatWouldNotOpenAgainIsNotSaved) {
+  MakeFinishedCharacter(record);
+  std::string text =
+      WriteDocumentText(BuildCharacterDocument(record, UppDigits(record), "d")).value();
+  const std::size_t log = text.find("<creation_log text=\"") + 20;
+  text.replace(log, text.find('"', log) - log, std::string(1100 * 1024, '>'));
+  WriteFile(Path("arrows.vch1"), text);
+  controller.OpenDocument(Path("arrows.vch1"));
+  ASSERT_TRUE(fixture.messages.shown.empty());
+
+  WriteFile(Path("former.vch1"), "the former file");
+  EXPECT_FALSE(SaveCharacterFile(record, Path("former.vch1"), "d"));
+  ASSERT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_THAT(fixture.messages.shown.front(),
+              HasSubstr("the file would be 4.3 MB, more than the 4 MB the program opens"));
+  EXPECT_EQ(ReadFile(Path("former.vch1")), "the former file");
+
+  // Just within the bound: saved, and it opens again.
+  record.log.SetText(std::string(1000 * 1000, '>'));
+  ASSERT_TRUE(SaveCharacterFile(record, Path("within.vch1"), "d"));
+  EXPECT_LE(fs::file_size(Path("within.vch1")), kMaxFileBytes);
+  record.ResetRecord();
+  controller.OpenDocument(Path("within.vch1"));
+  ASSERT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_EQ(record.log.Text(), std::string(1000 * 1000, '>') + "\n");
+}
+
 TEST_F(CharacterFile, CancellingTheOpenDialogLeavesTheCharacter) {
   MakeFinishedCharacter(record);
   const Snapshot before = Take(record);
@@ -506,6 +536,60 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
   };
   EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
   EXPECT_EQ(ReadFile(target), "the former file");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// The temporary file beside the target once took eight bytes more than the target's name, so
+// a name of 248 bytes or more could not be saved: every name the save dialog suggests, and
+// every name the folder takes, saves and opens again.
+TEST_F(CharacterFile, EveryNameTheFolderTakesSaves) {
+  MakeFinishedCharacter(record);
+  store::HeaderFields cjk = record.header;
+  cjk.NameText = std::string();
+  for (int i = 0; i < 85; ++i) cjk.NameText += "\u5c71";  // 255 bytes
+  const std::string names[] = {
+      std::string(243, 'a') + ".vch1",  // 248 bytes
+      std::string(250, 'b') + ".vch1",  // 255 bytes
+      DefaultFileName(cjk, UppDigits(record)),
+  };
+  const Snapshot before = Take(record);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    ASSERT_LE(name.size(), 255u);
+    EXPECT_TRUE(SaveCharacterFile(record, Path(name), "d"));
+    EXPECT_TRUE(fixture.messages.shown.empty()) << fixture.messages.shown.front();
+    controller.OpenDocument(Path(name));
+    EXPECT_EQ(Take(record), before);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(files.path()), fs::directory_iterator()), 3);
+}
+
+// A file that may be written, in a folder that takes no new file: it is written in place. The
+// superuser may write anywhere, so the check runs in a child without its privileges.
+TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) {
+  MakeFinishedCharacter(record);
+  const fs::path folder = Path("locked");
+  fs::create_directory(folder);
+  const fs::path target = folder / "hero.vch1";
+  WriteFile(target, "a former file far longer than nothing, longer than any character's " +
+                        std::string(100000, '.'));
+  fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                              ~fs::perms::others_exec);
+  fs::permissions(files.path(), fs::perms::all);
+  fs::permissions(fixture.folder.path(), fs::perms::all);
+  fs::permissions(fixture.chardb(), fs::perms::all);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const auto check = [&]() -> int {
+    if (!SaveCharacterFile(record, target, "d")) return 10;
+    if (!fixture.messages.shown.empty()) return 11;
+    return 0;
+  };
+  EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
+  const auto read = ReadDocumentText(ReadFile(target));
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read.value().name, record.header.NameText);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "charfile/DocumentXml.h"
@@ -35,9 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (HomeTechLevel(document) < 0 || HomeTechLevel(document) > 15) std::abort();
   (void)sum;
 
+  // What is written opens again; only a text too large to open is not written.
   const auto written = WriteDocumentText(document);
-  if (!written.ok()) std::abort();
-  if (written.value().size() > kMaxFileBytes) return 0;
+  if (!written.ok()) {
+    if (written.error().find(" MB the program opens") == std::string::npos) std::abort();
+    return 0;
+  }
+  if (written.value().size() > kMaxFileBytes) std::abort();
   const auto again = ReadDocumentText(written.value());
   if (!again.ok() || !(again.value() == document)) std::abort();
   return 0;

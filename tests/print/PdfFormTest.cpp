@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include "FinishedCharacter.h"
 #include "PdfText.h"
@@ -65,10 +67,11 @@ TEST(PdfForm, AFinishedCharacterPrintsWhereTheFormPutsIt) {
   EXPECT_EQ((vas + 1)->text, "Form");
   EXPECT_EQ((vas + 2)->text, "2-Halvard");
 
-  // The text is set in Nimbus Sans, the metric twin of Helvetica, in its three faces.
-  std::vector<std::string> fonts = testing::PdfFonts(pdf);
-  ASSERT_EQ(fonts.size(), 3u);
-  for (std::string& font : fonts) font = font.substr(font.find('+') + 1);
+  // The text is set in Nimbus Sans, the metric twin of Helvetica, in its three faces (cairo
+  // may embed a face in more than one subset).
+  std::set<std::string> fonts;
+  for (const std::string& font : testing::PdfFonts(pdf))
+    fonts.insert(font.substr(font.find('+') + 1));
   EXPECT_THAT(fonts, ::testing::UnorderedElementsAre("NimbusSans-Bold", "NimbusSans-Regular",
                                                      "NimbusSans-Italic"));
 }
@@ -113,6 +116,95 @@ TEST(PdfForm, PrintingOverAnExistingFileReplacesIt) {
   ASSERT_TRUE(WriteFormPdf(LayOutForm(FormValues{}), pdf).ok());
   EXPECT_GT(fs::file_size(pdf), 1000u);
   EXPECT_FALSE(testing::WordsNamed(testing::PdfWords(pdf), "VAS").empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// Letters outside the Latin fonts (CJK, emoji) print, from the fonts that have them.
+TEST(PdfForm, LettersOutsideTheFormsFontPrintFromAnotherFont) {
+  FormValues v;
+  v.name = "\u5c71\u7530 \U0001F680";
+  v.skills = {"\u5263\u8853-2"};
+  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-cjk.pdf";
+  ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
+  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-cjk.png");
+  // Another font's box stands otherwise about its baseline: the word's box spans the baseline.
+  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  for (const auto& [word, x, baseline] :
+       {std::tuple<std::string, double, double>{"\u5c71\u7530", 72, 101},
+        {"\U0001F680", 0, 101},
+        {"\u5263\u8853", 75, 331}}) {
+    const std::vector<PdfWord> found = testing::WordsNamed(words, word);
+    ASSERT_EQ(found.size(), 1u) << word;
+    if (x > 0) {
+      EXPECT_NEAR(found.front().xMin, x, 1) << word;
+    }
+    EXPECT_LT(found.front().yMin, baseline) << word;
+    EXPECT_GT(found.front().yMax, baseline) << word;
+  }
+  std::set<std::string> fonts;
+  for (const std::string& font : testing::PdfFonts(pdf))
+    fonts.insert(font.substr(font.find('+') + 1));
+  EXPECT_GE(fonts.size(), 4u) << "no font beside Nimbus Sans";
+}
+
+// A value too long for its box prints smaller, or cut, but never past the box's edge, over
+// the next box's value.
+TEST(PdfForm, ALongValueStaysInItsBox) {
+  FormValues v;
+  v.name = "Bartholomew Alexander Maximilian Fitzgerald-Worthington III Esq";  // 62 characters
+  v.nobleTitle = "Baronet";
+  v.upp = "789ABC";
+  v.date = "Wednesday, 14 March 2125";
+  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-long-values.pdf";
+  ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
+  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-long-values.png");
+  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  ExpectPlaced(words, {"Baronet", 206, 101, 11});
+  ExpectPlaced(words, {"789ABC", 288, 101, 11});
+  double nameEnd = 0;
+  double dateEnd = 0;
+  for (const PdfWord& w : words) {
+    if (w.xMin >= 72 && w.xMin < 197 && w.yMin > 91 && w.yMax < 106)
+      nameEnd = std::max(nameEnd, w.xMax);
+    if (w.xMin >= 346 && w.yMin > 70 && w.yMax < 83) dateEnd = std::max(dateEnd, w.xMax);
+  }
+  EXPECT_GT(nameEnd, 150);
+  EXPECT_LE(nameEnd, 197);
+  EXPECT_GT(dateEnd, 380);
+  EXPECT_LE(dateEnd, 413);
+}
+
+// Many forms in one file: a page each, in order.
+TEST(PdfForm, ManyFormsPrintAPageEach) {
+  std::vector<std::vector<FormElement>> forms;
+  for (const char* name : {"Ada", "Bo", "Cy"}) {
+    FormValues v;
+    v.name = name;
+    forms.push_back(LayOutForm(v));
+  }
+  testing::TempFolder folder;
+  const fs::path pdf = folder.path() / "forms.pdf";
+  const auto written = WriteFormsPdf(forms, pdf);
+  ASSERT_TRUE(written.ok()) << written.error();
+  EXPECT_EQ(testing::PdfPages(pdf), 3);
+  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  std::vector<std::string> names;
+  for (const PdfWord& w : words) {
+    if (w.text == "Ada" || w.text == "Bo" || w.text == "Cy") names.push_back(w.text);
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("Ada", "Bo", "Cy"));
+  EXPECT_EQ(testing::PdfPages(folder.path() / "forms.pdf"), 3);
+
+  EXPECT_FALSE(WriteFormsPdf({}, folder.path() / "none.pdf").ok());
+  EXPECT_FALSE(fs::exists(folder.path() / "none.pdf"));
+}
+
+// A file name of 255 bytes, the most a folder takes, is written.
+TEST(PdfForm, EveryNameTheFolderTakesIsWritten) {
+  testing::TempFolder folder;
+  const fs::path pdf = folder.path() / (std::string(251, 'f') + ".pdf");
+  const auto written = WriteFormPdf(LayOutForm(FormValues{}), pdf);
+  ASSERT_TRUE(written.ok()) << written.error();
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 

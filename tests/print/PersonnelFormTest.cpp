@@ -272,6 +272,35 @@ TEST(PersonnelForm, DateOfPreparationIsTodayAfterARollAndTheFileDateAfterAnOpen)
   EXPECT_THAT(Drawn(r).TextsAt({346, 80}), ElementsAre(kToday));
 }
 
+// A value wider than its box is drawn smaller, as far as the least size, then cut with "…";
+// one that fits, and the labels, keep their size. Every character here is half its size wide.
+TEST(PersonnelForm, AValueTooWideForItsBoxIsDrawnSmallerThenCut) {
+  FormValues v;
+  v.name = std::string(20, 'n');        // 110 of the name's 122 points: fits
+  v.nobleTitle = std::string(20, 't');  // 70 points of room: drawn at 7 points
+  v.date = std::string(40, 'd');        // 64 points of room: cut at 6 points
+  v.skills = {std::string(40, 's')};    // a column of 107 points: 5.35 would fit; 6 and cut
+  RecordingSurface surface;
+  surface.charWidth = 0.5;
+  DrawForm(LayOutForm(v), surface);
+  const auto drawn = [&](Point at) {
+    for (const DrawnText& t : surface.Texts()) {
+      if (t.at == at) return t;
+    }
+    ADD_FAILURE() << "nothing at " << at;
+    return DrawnText{};
+  };
+  EXPECT_EQ(drawn({72, 101}), (DrawnText{v.name, {72, 101}, kV}));
+  EXPECT_EQ(drawn({206, 101}),
+            (DrawnText{v.nobleTitle, {206, 101}, {"Helvetica", 7, false, true}}));
+  const Font least{"Helvetica", kLeastValueSize, false, true};
+  // 64 points hold 21 characters of 3 points, the last of them the ellipsis.
+  EXPECT_EQ(drawn({346, 80}), (DrawnText{std::string(20, 'd') + "\u2026", {346, 80}, least}));
+  EXPECT_EQ(drawn({75, 331}), (DrawnText{std::string(34, 's') + "\u2026", {75, 331}, least}));
+  // The labels that follow are in their own size again.
+  EXPECT_EQ(surface.Texts().front().font, kH);
+}
+
 TEST(PersonnelForm, APageSmallerThanTheFormGetsTheWholeFormScaledDown) {
   TestRecord t;
   testing::MakeFinishedCharacter(t.record);

@@ -43,12 +43,23 @@ class RecordingSurface final : public FormSurface {
   void FillRect(const Box& box) override { Add(Call::Op::Fill).box = box; }
   void SetPen(double width) override { Add(Call::Op::Pen).pen = width; }
   void DrawRect(const Box& box) override { Add(Call::Op::Rect).box = box; }
-  void SetFont(const Font& font) override { Add(Call::Op::Font).font = font; }
+  void SetFont(const Font& font) override {
+    Add(Call::Op::Font).font = font;
+    font_ = font;
+  }
   void DrawText(const std::string& text, Point baseline) override {
     Call& c = Add(Call::Op::Text);
     c.text = text;
     c.at = baseline;
   }
+  // Every character as wide as charWidth times the font's size; nothing when it is 0.
+  double TextWidth(const std::string& text) override {
+    double characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return charWidth * font_.size * characters;
+  }
+
+  double charWidth = 0;
 
   std::vector<Call> calls;
 
@@ -90,6 +101,7 @@ class RecordingSurface final : public FormSurface {
 
   double width_;
   double height_;
+  Font font_;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Box& b) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "store/Text.h"
 
 namespace halvard::store {
@@ -43,6 +46,16 @@ TEST(Text, FirstCharsCountsCharactersNotBytes) {
       {"Ödön", 0, ""},
   };
   for (const auto& [text, count, first] : cases) EXPECT_EQ(FirstChars(text, count), first) << text;
+}
+
+TEST(Text, AnExcerptIsTheWholeShortTextOrAStartAndAnEllipsis) {
+  const std::tuple<std::string, std::size_t, std::string> cases[] = {
+      {"2", 40, "2"},
+      {std::string(40, '7'), 40, std::string(40, '7')},
+      {std::string(41, '7'), 40, std::string(40, '7') + "\u2026"},
+      {"\u5c71\u7530\u592a", 2, "\u5c71\u7530\u2026"},
+  };
+  for (const auto& [text, count, excerpt] : cases) EXPECT_EQ(Excerpt(text, count), excerpt) << text;
 }
 
 TEST(Text, FirstBytesNeverCutsACharacter) {

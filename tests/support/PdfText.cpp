@@ -54,6 +54,20 @@ std::string Unescaped(std::string text) {
 
 }  // namespace
 
+int PdfPages(const fs::path& pdf) {
+  // pdfinfo stands beside pdftotext.
+  std::string tool = HALVARD_PDFTOTEXT;
+  tool.replace(tool.rfind("pdftotext"), 9, "pdfinfo");
+  const std::string info = Output(tool + " " + Quoted(pdf));
+  static const std::regex pages(R"re(Pages:\s+([0-9]+))re");
+  std::smatch match;
+  if (!std::regex_search(info, match, pages)) {
+    ADD_FAILURE() << "no page count from pdfinfo";
+    return 0;
+  }
+  return std::stoi(match[1]);
+}
+
 std::vector<PdfWord> PdfWords(const fs::path& pdf) {
   const std::string html = Output(std::string(HALVARD_PDFTOTEXT) + " -bbox " + Quoted(pdf) + " -");
   static const std::regex word(

@@ -28,6 +28,9 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf);
 // The words that equal the text, in reading order.
 std::vector<PdfWord> WordsNamed(const std::vector<PdfWord>& words, const std::string& text);
 
+// The number of pages of the PDF, through `pdfinfo`.
+int PdfPages(const std::filesystem::path& pdf);
+
 // The names of the fonts the PDF uses, through `pdffonts`.
 std::vector<std::string> PdfFonts(const std::filesystem::path& pdf);
 

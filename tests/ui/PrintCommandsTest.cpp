@@ -219,5 +219,36 @@ TEST(QtPrint, AJobThatCannotBeWrittenIsToldToTheUser) {
   EXPECT_THAT(t.messages.shown, ::testing::ElementsAre("The form could not be printed."));
 }
 
+// On paper as in the PDF: a value too wide for its box is drawn smaller, or cut, never past
+// the box's edge; letters outside the form's font print from another font.
+TEST(QtPrint, ALongValueStaysInItsBoxAndOtherScriptsPrint) {
+  print::FormValues v;
+  v.name = "Bartholomew Alexander Maximilian Fitzgerald-Worthington III Esq";
+  v.nobleTitle = "\u5c71\u7530";
+  v.date = "Wednesday, 14 March 2125";
+  const fs::path pdf = testing::TestOutputFolder() / "qt-form-long-values.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  printer.setPageLayout(Letter(0));
+  ASSERT_TRUE(PrintForm(printer, print::LayOutForm(v)));
+  testing::RenderPng(pdf, testing::TestOutputFolder() / "qt-form-long-values.png");
+  double nameEnd = 0;
+  double dateEnd = 0;
+  bool title = false;
+  for (const PdfWord& w : testing::PdfWords(pdf)) {
+    if (w.xMin >= 72 && w.xMin < 197 && w.yMin > 91 && w.yMax < 106) {
+      nameEnd = std::max(nameEnd, w.xMax);
+    }
+    if (w.xMin >= 346 && w.yMin > 70 && w.yMax < 83) dateEnd = std::max(dateEnd, w.xMax);
+    title = title || w.text == "\u5c71\u7530";
+  }
+  EXPECT_GT(nameEnd, 150);
+  EXPECT_LE(nameEnd, 197);
+  EXPECT_GT(dateEnd, 380);
+  EXPECT_LE(dateEnd, 413);
+  EXPECT_TRUE(title);
+}
+
 }  // namespace
 }  // namespace halvard::ui

@@ -40,7 +40,11 @@ Runner::Runner(const store::DatabaseLocations& locations, std::ostream& out)
     : out_(out),
       messages_(out),
       record_(locations.chardbFile, locations.staticdbFile, messages_, dice_, choices_),
-      controller_(record_) {}
+      controller_(record_) {
+  // A run that did not end normally (and every script: none resets at its end) may have left a
+  // character in the store; nothing of it may reach a file, a form or a dump.
+  record_.store.ResetRows();
+}
 
 void Runner::Run(const std::vector<std::string>& tokens) {
   if (tokens.empty()) return;
