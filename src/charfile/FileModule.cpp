@@ -331,6 +331,12 @@ bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today
   return WriteCharacter(record, *path, document);
 }
 
+// Why a file whose home world is below the lowest tech level the window offers is refused.
+static std::string TechLevelTooLow(int homeTL) {
+  return "its home world's tech level (" + store::Decimal(homeTL) +
+         ") is below 7, the lowest the program offers";
+}
+
 bool DoOpen(store::Record& record, const std::string& path,
             const std::function<void()>& resetCharacter) {
   const auto refuse = [&](const std::string& why) {
@@ -346,10 +352,7 @@ bool DoOpen(store::Record& record, const std::string& path,
   int homeTL = 0;
   if (document.schema == "1") {
     homeTL = HomeTechLevel(document);
-    if (homeTL < 7) {
-      return refuse("its home world's tech level (" + store::Decimal(homeTL) +
-                    ") is below 7, the lowest the program offers");
-    }
+    if (homeTL < 7) return refuse(TechLevelTooLow(homeTL));
   }
 
   resetCharacter();
@@ -378,11 +381,11 @@ store::Result<CharacterDocument> ReadCharacterFile(const std::string& path) {
   auto read = ReadDocumentText(content.value());
   if (!read.ok()) return read;
   if (read.value().schema != "1") {
-    return Answer::Fail("Expected document type: 1, got type: " + read.value().schema);
+    return Answer::Fail("Expected document type: 1, got type: " +
+                        store::Excerpt(read.value().schema, kQuotedChars));
   }
   if (const int homeTL = HomeTechLevel(read.value()); homeTL < 7) {
-    return Answer::Fail("its home world's tech level (" + store::Decimal(homeTL) +
-                        ") is below 7, the lowest the program offers");
+    return Answer::Fail(TechLevelTooLow(homeTL));
   }
   return read;
 }
