@@ -7,7 +7,7 @@ packages=(
   libsqlitecpp-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libxml2-dev libxslt1-dev libxml2-utils libicu-dev libcairo2-dev
-  qt6-base-dev
+  qt6-base-dev libcli11-dev
   fontconfig fonts-dejavu-core fonts-urw-base35 poppler-utils
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info libglib2.0-bin sqlite3 file dpkg-dev

@@ -57,8 +57,8 @@ std::string Failure(const fs::path& path, cairo_status_t status) {
 
 }  // namespace
 
-store::Result<fs::path> WriteFormPdf(const std::vector<FormElement>& form, const fs::path& path,
-                                     double pageWidth, double pageHeight) {
+store::Result<fs::path> WriteFormsPdf(const std::vector<std::vector<FormElement>>& forms,
+                                      const fs::path& path, double pageWidth, double pageHeight) {
   using Written = store::Result<fs::path>;
   fs::path temporary = path;
   temporary += ".part";
@@ -67,11 +67,11 @@ store::Result<fs::path> WriteFormPdf(const std::vector<FormElement>& form, const
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, "VAS Form 2-Halvard");
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "Halvard");
   cairo_t* cr = cairo_create(pdf);
-  {
+  for (const std::vector<FormElement>& form : forms) {
     CairoSurface surface(cr, pageWidth, pageHeight);
     DrawForm(form, surface);
+    cairo_show_page(cr);
   }
-  cairo_show_page(cr);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(pdf);
@@ -90,6 +90,11 @@ store::Result<fs::path> WriteFormPdf(const std::vector<FormElement>& form, const
     return Written::Fail(path.string() + ": " + why);
   }
   return Written::Ok(path);
+}
+
+store::Result<fs::path> WriteFormPdf(const std::vector<FormElement>& form, const fs::path& path,
+                                     double pageWidth, double pageHeight) {
+  return WriteFormsPdf({form}, path, pageWidth, pageHeight);
 }
 
 }  // namespace halvard::print

@@ -21,4 +21,9 @@ store::Result<std::filesystem::path> WriteFormPdf(const std::vector<FormElement>
                                                   double pageWidth = kLetterWidth,
                                                   double pageHeight = kLetterHeight);
 
+// The same for several forms: one page per form, in order, written as one file the same way.
+store::Result<std::filesystem::path> WriteFormsPdf(
+    const std::vector<std::vector<FormElement>>& forms, const std::filesystem::path& path,
+    double pageWidth = kLetterWidth, double pageHeight = kLetterHeight);
+
 }  // namespace halvard::print

@@ -57,8 +57,10 @@ case $mode in
 esac
 
 # The layout a program in bin/ expects; the store is made at the first start, not installed.
-[ -x "$prefix/bin/halvard-scenario" ] || fail "bin/halvard-scenario missing"
-for file in staticdata.rsd "Imperial Sunburst_shadow_64.jpg"; do
+for program in halvard-scenario halvard-cli; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
+done
+for file in staticdata.rsd "Imperial Sunburst_shadow_64.jpg" names.txt; do
   [ -f "$prefix/Resources/$file" ] || fail "Resources/$file missing"
 done
 [ ! -e "$prefix/Resources/chardata.rsd" ] || fail "the store is installed"
