@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -186,6 +188,11 @@ void Work(int worker, const BatchOptions& options, const Names* names, const fs:
   store::ScriptedChoices choices;
   store::Record record(storePath.string(), (options.resources / "staticdata.rsd").string(),
                        messages, dice, choices);
+  if (options.storeInMemory) {
+    auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+    db->exec(std::string(store::StoreSchema()));
+    record.store.KeepConnection(db);
+  }
   sequence::Controller controller(record);
   TablePolicy policy(options.policy, names);
   CareerPlayer player(controller, policy);

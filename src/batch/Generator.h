@@ -30,6 +30,9 @@ struct BatchOptions {
   bool names = true;                            // false keeps the default names
   Policy policy;
   std::filesystem::path resources;  // the folder with the rules database and the name file
+  // Each worker's store kept in memory on one open connection instead of a file opened for
+  // each operation: the floor the file store is measured against.
+  bool storeInMemory = false;
 };
 
 // How far a batch has come.

@@ -96,6 +96,13 @@ dump=$(printf 'open "%s"\ndump\n' "$document" | run "$prefix/bin/halvard-scenari
 ! grep -q "^message|" <<<"$dump" || fail "opening the character shows a message: $(grep '^message' <<<"$dump")"
 grep -qx "store Characteristics.Dexterity=10" <<<"$dump" || fail "the opened character is not shown"
 
+# The batch command finds its name lists in the installed resources.
+mkdir -p "$home/batch"
+[ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$home/batch"
+run "$prefix/bin/halvard-cli" generate --count 2 --seed 3 --out "$home/batch" --quiet ||
+  fail "the installed halvard-cli generate failed"
+[ "$(find "$home/batch" -name '*.vch1' ! -name '* Character *' | wc -l)" -eq 2 ] || fail "no named characters made"
+
 if [ ! -x "$prefix/bin/halvard" ]; then
   echo "install.$mode: the scenario driver, the resources and a character opened (no desktop program in this build)"
   exit 0
