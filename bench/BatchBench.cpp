@@ -47,11 +47,25 @@ void MakeBatches(benchmark::State& state, int jobs, bool inMemory) {
   fs::remove_all(folder);
 }
 
-void BM_BatchOneJob(benchmark::State& state) { MakeBatches(state, 1, false); }
-void BM_BatchAllJobs(benchmark::State& state) { MakeBatches(state, kCores, false); }
-void BM_BatchOneJobInMemory(benchmark::State& state) { MakeBatches(state, 1, true); }
-BENCHMARK(BM_BatchOneJob)->Iterations(3)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchAllJobs)->Iterations(3)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_BatchOneJob(benchmark::State& state) {
+  MakeBatches(state, 1, false);
+}
+void BM_BatchAllJobs(benchmark::State& state) {
+  MakeBatches(state, kCores, false);
+}
+void BM_BatchOneJobInMemory(benchmark::State& state) {
+  MakeBatches(state, 1, true);
+}
+BENCHMARK(BM_BatchOneJob)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchAllJobs)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchOneJobInMemory)
     ->Iterations(3)
     ->Repetitions(3)
@@ -68,14 +82,16 @@ int main(int argc, char** argv) {
   const auto* all = reporter.Find("BM_BatchAllJobs");
   const auto* memory = reporter.Find("BM_BatchOneJobInMemory");
   if (one != nullptr && all != nullptr && one->ms > 0 && all->ms > 0) {
-    std::printf("characters/s: 1 job %.0f, %d jobs %.0f; scaling %.2f (budget: at least 1.8 on "
-                "2 cores)\n",
-                kCount * 1000.0 / one->ms, kCores, kCount * 1000.0 / all->ms, one->ms / all->ms);
+    std::printf(
+        "characters/s: 1 job %.0f, %d jobs %.0f; scaling %.2f (budget: at least 1.8 on "
+        "2 cores)\n",
+        kCount * 1000.0 / one->ms, kCores, kCount * 1000.0 / all->ms, one->ms / all->ms);
   }
   if (one != nullptr && memory != nullptr && memory->ms > 0) {
-    std::printf("per character, 1 job: file store %.2f ms, in memory %.2f ms; file store / in "
-                "memory %.2f\n",
-                one->ms / kCount, memory->ms / kCount, one->ms / memory->ms);
+    std::printf(
+        "per character, 1 job: file store %.2f ms, in memory %.2f ms; file store / in "
+        "memory %.2f\n",
+        one->ms / kCount, memory->ms / kCount, one->ms / memory->ms);
   }
   benchmark::Shutdown();
   return 0;

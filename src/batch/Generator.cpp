@@ -113,8 +113,8 @@ class Shared {
       Finished& done = first->second;
       const std::optional<fs::path> final = Place(done.staged, done.suggested);
       if (!final) {
-        if (error_.empty()) error_ = "cannot name the file of " + done.suggested + " in " +
-                                     options_.out.string();
+        if (error_.empty())
+          error_ = "cannot name the file of " + done.suggested + " in " + options_.out.string();
         failed_ = true;
         return;
       }
@@ -312,8 +312,7 @@ Made RunBatch(const BatchOptions& options,
     std::vector<std::jthread> threads;
     for (int worker = 0; worker < workers; ++worker) {
       threads.emplace_back(Work, worker, std::cref(options), names ? &*names : nullptr,
-                           std::cref(scratch.path()), std::cref(staging.path()),
-                           std::ref(shared));
+                           std::cref(scratch.path()), std::cref(staging.path()), std::ref(shared));
     }
   }
   BatchSummary& summary = shared.summary();

@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::array<const char*, 13> kHeadings = {
-    "File", "Name", "Sex", "Title", "Service", "Arm", "Rank", "Terms", "Age", "UPP", "Cash",
-    "Pension", "Top skills"};
+const std::array<const char*, 13> kHeadings = {"File", "Name",    "Sex",       "Title", "Service",
+                                               "Arm",  "Rank",    "Terms",     "Age",   "UPP",
+                                               "Cash", "Pension", "Top skills"};
 
 std::array<const std::string*, 13> Fields(const RosterRow& row) {
-  return {&row.file, &row.name, &row.sex,   &row.title, &row.service, &row.arm,      &row.rank,
-          &row.terms, &row.age, &row.upp, &row.cash,  &row.pension, &row.topSkills};
+  return {&row.file,  &row.name, &row.sex, &row.title, &row.service, &row.arm,      &row.rank,
+          &row.terms, &row.age,  &row.upp, &row.cash,  &row.pension, &row.topSkills};
 }
 
 std::string CsvField(const std::string& text) {
@@ -62,13 +62,15 @@ RosterRow ReadRosterRow(store::Record& record) {
   for (const std::string& digit : header.Upp) row.upp += digit;
   record.store.OneOperation([&] {
     store::CharacterStore& s = record.store;
-    row.cash = std::to_string(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'"));
+    row.cash =
+        std::to_string(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'"));
     row.pension =
         std::to_string(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Pension'"));
     std::vector<store::ListRow> skills = s.Rows(store::kSkillsList);
     // The highest levels first; among equals, the order the skills were gained.
-    std::stable_sort(skills.begin(), skills.end(),
-                     [](const store::ListRow& a, const store::ListRow& b) { return a.count > b.count; });
+    std::stable_sort(
+        skills.begin(), skills.end(),
+        [](const store::ListRow& a, const store::ListRow& b) { return a.count > b.count; });
     for (std::size_t i = 0; i < skills.size() && i < 3; ++i) {
       if (i > 0) row.topSkills += "; ";
       row.topSkills += skills[i].name + "-" + std::to_string(skills[i].count);

@@ -125,9 +125,7 @@ TEST(Batch, AStopKeepsWholeFilesAndTheRosterOfThem) {
 
 TEST(Batch, BadOptionsAreRefusedBeforeAnythingIsMade) {
   TempFolder folder;
-  {
-    std::ofstream file(folder.path() / "a file");
-  }
+  { std::ofstream file(folder.path() / "a file"); }
   struct Case {
     const char* what;
     void (*change)(batch::BatchOptions&, const fs::path&);

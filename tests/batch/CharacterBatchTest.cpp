@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "batch/CharacterBatch.h"
 #include "TestRecord.h"
+#include "batch/CharacterBatch.h"
 
 namespace halvard::testing {
 namespace {

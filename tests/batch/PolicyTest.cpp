@@ -31,8 +31,7 @@ bool Has(const std::vector<std::string>& log, std::string_view start) {
 // Careers of the policy, each from its own seed, on a private copy of the databases.
 std::vector<Played> Play(const batch::Policy& policy, const batch::Names* names = nullptr) {
   TempFolder folder;
-  std::filesystem::copy(BuiltResources(), folder.path(),
-                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy(BuiltResources(), folder.path(), std::filesystem::copy_options::recursive);
   RecordedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
@@ -100,8 +99,8 @@ TEST(Policy, OfficersTryTheAcademyThenCollegeWithRotc) {
     if (career.header.ServiceText.empty()) continue;
     const std::string academy =
         career.header.ServiceText == "Army" ? "Military Academy" : "Naval Academy";
-    const bool triedAcademy =
-        Has(career.log, "Admitted to " + academy) || Has(career.log, "Denied admission to " + academy);
+    const bool triedAcademy = Has(career.log, "Admitted to " + academy) ||
+                              Has(career.log, "Denied admission to " + academy);
     // The academy is offered only to the well born: then it is tried, else college.
     if (!triedAcademy || Has(career.log, "Denied admission to " + academy)) {
       EXPECT_TRUE(Has(career.log, "Admitted to College") ||
@@ -111,8 +110,8 @@ TEST(Policy, OfficersTryTheAcademyThenCollegeWithRotc) {
       EXPECT_TRUE(Has(career.log, "Enrolled in ROTC") ||
                   Has(career.log, "Denied admission to ROTC"));
     }
-    commissioned += Has(career.log, "Graduated from " + academy) ||
-                    Has(career.log, "Enrolled in ROTC");
+    commissioned +=
+        Has(career.log, "Graduated from " + academy) || Has(career.log, "Enrolled in ROTC");
   }
   EXPECT_GT(commissioned, 0);
 }

@@ -22,7 +22,9 @@ using namespace halvard;
 
 std::atomic<bool> interrupted{false};
 
-extern "C" void OnInterrupt(int) { interrupted = true; }
+extern "C" void OnInterrupt(int) {
+  interrupted = true;
+}
 
 // What the command line gives, before it becomes the batch's options.
 struct Arguments {
@@ -81,7 +83,9 @@ class ProgressBar {
   bool shown_ = false;
 };
 
-[[noreturn]] void Exit(int status) { throw CLI::RuntimeError(status); }
+[[noreturn]] void Exit(int status) {
+  throw CLI::RuntimeError(status);
+}
 
 void Run(const Arguments& arguments) {
   batch::BatchOptions options;
@@ -147,11 +151,13 @@ void AddGenerateCommand(CLI::App& app) {
   auto arguments = std::make_shared<Arguments>();
   CLI::App* generate = app.add_subcommand(
       "generate", "Make a batch of characters: whole careers played by a policy, saved as files");
-  generate->add_option("--count", arguments->count,
-                       "Characters to make, 1 to " + std::to_string(batch::kMaxCount))
+  generate
+      ->add_option("--count", arguments->count,
+                   "Characters to make, 1 to " + std::to_string(batch::kMaxCount))
       ->required();
-  generate->add_option("--seed", arguments->seed,
-                       "Seed of the dice and choices; the same seed makes the same characters")
+  generate
+      ->add_option("--seed", arguments->seed,
+                   "Seed of the dice and choices; the same seed makes the same characters")
       ->required();
   generate->add_option("--out", arguments->out, "Folder for the character files (made if missing)")
       ->required();

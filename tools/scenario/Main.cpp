@@ -13,9 +13,9 @@
 #include <string>
 
 #include "Autopilot.h"
-#include "batch/CharacterBatch.h"
 #include "Runner.h"
 #include "Script.h"
+#include "batch/CharacterBatch.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
