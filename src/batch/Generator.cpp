@@ -317,18 +317,20 @@ Made RunBatch(const BatchOptions& options,
   }
   BatchSummary& summary = shared.summary();
   summary.stopped = summary.made < options.count;
-  if (!shared.error().empty()) return Made::Fail(shared.error());
 
-  if (options.roster) {
+  // The roster and forms of what was made, even when a character failed: the files saved stay.
+  std::string error = shared.error();
+  if (options.roster && (summary.made > 0 || error.empty())) {
     RosterFormat format{};
     RosterFormatOf(*options.roster, format);
     const auto written = WriteWholeFile(*options.roster, RosterText(summary.rows, format));
-    if (!written.ok()) return Made::Fail(written.error());
+    if (!written.ok() && error.empty()) error = written.error();
   }
   if (options.forms && !shared.forms().empty()) {
     const auto written = print::WriteFormsPdf(shared.forms(), *options.forms);
-    if (!written.ok()) return Made::Fail(written.error());
+    if (!written.ok() && error.empty()) error = written.error();
   }
+  if (!error.empty()) return Made::Fail(error);
   return Made::Ok(std::move(summary));
 }
 

@@ -66,7 +66,8 @@ store::Result<bool> CheckOptions(const BatchOptions& options);
 // after each character is saved (from a worker thread, one call at a time). When `stop` turns
 // true, the workers finish the characters in hand and the batch ends with what was made:
 // every file whole, the roster and forms of those. Fails on a save, roster or PDF failure, or
-// when the name file cannot be read.
+// when the name file cannot be read; the characters saved before a failure stay, with their
+// roster and forms.
 store::Result<BatchSummary> RunBatch(const BatchOptions& options,
                                      const std::function<void(const BatchProgress&)>& progress,
                                      const std::atomic<bool>& stop);
