@@ -1,6 +1,7 @@
 // Batches of characters: characters per second with one job and with every core, on the file
 // store, and per character on the file store against the same batch on stores kept in memory
 // (the floor). Each iteration makes a whole batch into a fresh folder; the time is wall-clock.
+// The repetitions are the command line's (tools/bench.sh asks for five).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ using namespace halvard;
 
 namespace {
 
-constexpr int kCount = 200;
+constexpr int kCount = 100;
 const int kCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
 void MakeBatches(benchmark::State& state, int jobs, bool inMemory) {
@@ -56,21 +57,9 @@ void BM_BatchAllJobs(benchmark::State& state) {
 void BM_BatchOneJobInMemory(benchmark::State& state) {
   MakeBatches(state, 1, true);
 }
-BENCHMARK(BM_BatchOneJob)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchAllJobs)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BatchOneJobInMemory)
-    ->Iterations(3)
-    ->Repetitions(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchOneJob)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchAllJobs)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchOneJobInMemory)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -85,12 +74,12 @@ int main(int argc, char** argv) {
     std::printf(
         "characters/s: 1 job %.0f, %d jobs %.0f; scaling %.2f (budget: at least 1.8 on "
         "2 cores)\n",
-        kCount * 1000.0 / one->ms, kCores, kCount * 1000.0 / all->ms, one->ms / all->ms);
+        kCount * 1000.0 / one->ms, kCores, kCount * 1000.0 / all->ms, kCores, one->ms / all->ms);
   }
   if (one != nullptr && memory != nullptr && memory->ms > 0) {
     std::printf(
         "per character, 1 job: file store %.2f ms, in memory %.2f ms; file store / in "
-        "memory %.2f\n",
+        "memory: %.2f\n",
         one->ms / kCount, memory->ms / kCount, one->ms / memory->ms);
   }
   benchmark::Shutdown();
