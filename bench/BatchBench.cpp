@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
   const auto* memory = reporter.Find("BM_BatchOneJobInMemory");
   if (one != nullptr && all != nullptr && one->ms > 0 && all->ms > 0) {
     std::printf(
-        "characters/s: 1 job %.0f, %d jobs %.0f; scaling %.2f (budget: at least 1.8 on "
-        "2 cores)\n",
+        "characters/s: 1 job %.0f, %d jobs %.0f; %d jobs / 1 job: %.2f (budget: at least 1.8 "
+        "on 2 cores)\n",
         kCount * 1000.0 / one->ms, kCores, kCount * 1000.0 / all->ms, kCores, one->ms / all->ms);
   }
   if (one != nullptr && memory != nullptr && memory->ms > 0) {
