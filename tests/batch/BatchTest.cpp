@@ -78,6 +78,11 @@ TEST(Batch, SurvivorsFillTheCountAndTheRosterMatchesTheFiles) {
     names.insert(row.name);
   }
   EXPECT_EQ(rosterFiles, FilesIn(options.out));
+  for (const std::string& file : rosterFiles) {
+    const std::string content = Undated(options.out / file);
+    EXPECT_EQ(content.find("Character suffered death"), std::string::npos) << file;
+    EXPECT_EQ(content.find("Marines enlistment attempt failed"), std::string::npos) << file;
+  }
   EXPECT_GT(names.size(), 180u);
   std::ifstream roster(*options.roster);
   int lines = 0;
