@@ -24,6 +24,13 @@ tail -n +2 "$work/squad.csv" | cut -d, -f1 | tr -d '"' | sort >"$work/rostered"
 (cd "$work/squad" && ls) | sort >"$work/files"
 diff "$work/rostered" "$work/files" >/dev/null || fail "the roster does not name the files"
 
+# Without names, the default names of the Save command.
+"$cli" generate --count 3 --seed 5 --out "$work/plain" --no-names --quiet || fail "--no-names failed"
+for file in "$work"/plain/*; do
+  [[ $(basename "$file") =~ ^(Army|Marines|Halvard)\ Character\ [0-9A-F]{6}(\ \([0-9]+\))?\.vch1$ ]] ||
+    fail "$(basename "$file") is not a default name"
+done
+
 # Ctrl+C: whole files, no temporary file, the roster of what was made, status 130.
 "$cli" generate --count 100000 --seed 6 --out "$work/big" --roster "$work/big.md" --quiet &
 pid=$!
