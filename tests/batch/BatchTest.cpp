@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestRecord.h"
+#include "Unprivileged.h"
 #include "batch/Generator.h"
 
 namespace halvard::testing {
@@ -161,6 +162,24 @@ TEST(Batch, BadOptionsAreRefusedBeforeAnythingIsMade) {
     EXPECT_EQ(checked.error().find('\n'), std::string::npos) << c.what;
   }
   EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"a file"});
+}
+
+TEST(Batch, AFolderThatCannotBeWrittenIsRefused) {
+  TempFolder folder;
+  const fs::path closed = folder.path() / "closed";
+  fs::create_directory(closed);
+  fs::permissions(folder.path(), fs::perms::all);
+  fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const auto check = [&]() -> int {
+    const auto checked = batch::CheckOptions(Options(closed, 3));
+    if (checked.ok()) return 10;
+    if (!checked.error().starts_with("cannot write in the folder")) return 11;
+    return 0;
+  };
+  EXPECT_EQ(RunUnprivileged(check), 0);
+  EXPECT_TRUE(fs::is_empty(closed));
 }
 
 TEST(Roster, CsvQuotesAsRfc4180AndMarkdownEscapesBars) {
