@@ -14,8 +14,9 @@
 
 namespace halvard::batch {
 
-// The most characters one batch makes.
-inline constexpr int kMaxCount = 100000;
+// The most characters one batch makes: more than any table needs, and few enough that the
+// forms of all of them, held until the PDF is written, stay within a few hundred megabytes.
+inline constexpr int kMaxCount = 10000;
 // The most tries for one character under the survivors policy before the batch gives up.
 inline constexpr int kMaxTries = 1000;
 

@@ -138,9 +138,9 @@ TEST(Batch, BadOptionsAreRefusedBeforeAnythingIsMade) {
     const char* error;
   } cases[] = {
       {"no characters", [](batch::BatchOptions& o, const fs::path&) { o.count = 0; },
-       "the count must be from 1 to 100000"},
+       "the count must be from 1 to 10000"},
       {"too many", [](batch::BatchOptions& o, const fs::path&) { o.count = batch::kMaxCount + 1; },
-       "the count must be from 1 to 100000"},
+       "the count must be from 1 to 10000"},
       {"no world", [](batch::BatchOptions& o, const fs::path&) { o.policy.homeTL = 6; },
        "the home tech level must be from 7 to 15"},
       {"text roster",

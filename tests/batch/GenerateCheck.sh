@@ -32,7 +32,7 @@ for file in "$work"/plain/*; do
 done
 
 # Ctrl+C: whole files, no temporary file, the roster of what was made, status 130.
-"$cli" generate --count 100000 --seed 6 --out "$work/big" --roster "$work/big.md" --quiet &
+"$cli" generate --count 10000 --seed 6 --out "$work/big" --roster "$work/big.md" --quiet &
 pid=$!
 for _ in $(seq 50); do
   [ "$(find "$work/big" -name '*.vch1' 2>/dev/null | wc -l)" -ge 3 ] && break
@@ -60,7 +60,7 @@ bad() {
   [ ! -e "$work/none" ] || fail "$what: something was written"
 }
 bad "a count of 0" --count 0 --seed 1 --out "$work/none"
-bad "a count too big" --count 100001 --seed 1 --out "$work/none"
+bad "a count too big" --count 10001 --seed 1 --out "$work/none"
 bad "an unknown service" --count 1 --seed 1 --out "$work/none" --service navy
 bad "a seed not a number" --count 1 --seed twelve --out "$work/none"
 bad "a folder that cannot be made" --count 1 --seed 1 --out "$work/a-file/none"
