@@ -19,7 +19,7 @@ export XDG_RUNTIME_DIR="$runtime"
 options=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false "$@")
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-for bench in startup roll continue career charfile print; do
+for bench in startup roll continue career batch charfile print; do
   program="$build/bin/${bench}_bench"
   [ -x "$program" ] || continue
   echo "== $bench"

@@ -44,6 +44,7 @@ build/ci/bin/charfile_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
 build/ci/bin/continue_bench --benchmark_min_time=0.2 --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 build/ci/bin/career_bench
+build/ci/bin/batch_bench
 QT_QPA_PLATFORM=offscreen build/ui/bin/startup_bench --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true
 mkdir -p -m 700 build/ui/xdg-runtime

@@ -61,7 +61,7 @@ esac
 for program in halvard-scenario halvard-cli; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
 done
-for file in staticdata.rsd "Imperial Sunburst_shadow_64.jpg"; do
+for file in staticdata.rsd "Imperial Sunburst_shadow_64.jpg" names.txt; do
   [ -f "$prefix/Resources/$file" ] || fail "Resources/$file missing"
 done
 [ ! -e "$prefix/Resources/chardata.rsd" ] || fail "the store is installed"
@@ -104,6 +104,13 @@ json=$(run "$prefix/bin/halvard-cli" export "$document" --format json) ||
 grep -q '"dex": 10,' <<<"$json" || fail "the exported character is not the file's"
 [ -f "$share/man/man1/halvard-cli.1" ] || fail "share/man/man1/halvard-cli.1 missing"
 [ -f "$share/halvard/halvard-character.schema.json" ] || fail "the JSON Schema is not installed"
+
+# The batch command finds its name lists in the installed resources.
+mkdir -p "$home/batch"
+[ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$home/batch"
+run "$prefix/bin/halvard-cli" generate --count 2 --seed 3 --out "$home/batch" --quiet ||
+  fail "the installed halvard-cli generate failed"
+[ "$(find "$home/batch" -name '*.vch1' ! -name '* Character *' | wc -l)" -eq 2 ] || fail "no named characters made"
 
 if [ ! -x "$prefix/bin/halvard" ]; then
   echo "install.$mode: the scenario driver, the resources and a character opened (no desktop program in this build)"

@@ -6,12 +6,13 @@
 #include <iostream>
 
 #include "ExportCommand.h"
+#include "GenerateCommand.h"
 #include "PrintCommand.h"
 
 int main(int argc, char** argv) {
   // Dates in the user's short form, as the desktop program writes them.
   std::setlocale(LC_ALL, "");
-  CLI::App app("Exports and prints the characters of the Halvard character generator.",
+  CLI::App app("Exports, prints and generates the characters of the Halvard character generator.",
                "halvard-cli");
   app.set_version_flag("--version", "halvard-cli " HALVARD_VERSION);
   app.require_subcommand(1, 1);
@@ -21,15 +22,21 @@ int main(int argc, char** argv) {
       "  halvard-cli export \"Ada Vorn.vch1\" -f markdown -o ada.md\n"
       "  halvard-cli export \"Ada Vorn.vch1\" -f json -o ada.json\n"
       "  halvard-cli print \"Ada Vorn.vch1\" -o \"Ada Vorn.pdf\"\n"
+      "  halvard-cli generate --count 8 --service marines --survivors --out squad \\\n"
+      "      --roster squad.csv --forms squad.pdf\n"
       "\n"
       "Run 'halvard-cli SUBCOMMAND --help' for a subcommand's options.");
   halvard::cli::AddExportCommand(app);
   halvard::cli::AddPrintCommand(app);
+  halvard::cli::AddGenerateCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::RuntimeError& e) {
     // The command has said why on standard error.
     return e.get_exit_code();
+  } catch (const CLI::ConversionError& e) {
+    std::cerr << "halvard-cli: " << e.what() << " (not a whole number in range)" << std::endl;
+    return 2;
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
     std::cerr << "halvard-cli: " << e.what() << " (see halvard-cli --help)" << std::endl;

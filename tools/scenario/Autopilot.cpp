@@ -23,18 +23,11 @@ namespace {
 
 using store::SameText;
 
-constexpr int kMaxActionsPerCareer = 2000;
 // The oldest a character can be: four years of academy or college, then eight terms.
 constexpr int kMaxAge = 18 + 4 + 8 * 4;
 
 constexpr std::array<std::string_view, 6> kDecorations = {
     "Purple Heart", "Combat Service Ribbon", "Command Ribbon", "MCUF", "MCG", "SEH"};
-
-std::chrono::nanoseconds ThreadCpuTime() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 std::string Upper(std::string_view text) {
   std::string out(text);
@@ -123,49 +116,25 @@ Autopilot::Autopilot(store::Record& record, store::ScriptedDice& dice,
   });
 }
 
-bool Autopilot::Chance(int percent) {
-  return std::uniform_int_distribution<int>(0, 99)(clicks_) < percent;
-}
-
 void Autopilot::PlayCareer() {
   const int careerNumber = summary_.careers + 1;
   std::vector<std::string> broken;
-  const auto roll = [&] {
-    const auto& levels = store::HeaderFields::kHomeTechLevels;
-    controller_.HomeTLPopupMenu_Change(
-        levels[std::uniform_int_distribution<std::size_t>(0, levels.size() - 1)(clicks_)]);
-    controller_.SexRadioButton_Action(Chance(50) ? 1 : 0);
-    controller_.UPPButton_Action();
+  player_.onRoll = [&] { lastAge_ = lastTerm_ = 0; };
+  player_.afterAction = [&] {
+    if (checkInvariants) Check(broken);
+    return broken.empty();
   };
-
-  int actions = 0;
+  player_.onContinue = onContinue;
   try {
-    roll();
-    lastAge_ = lastTerm_ = 0;
-    while (broken.empty()) {
-      const store::PagePanel& panel = record_.panel;
-      if (panel.page == store::kServicePage && !panel.servicePageVisible) {
-        // Both services refused: a user can only roll again.
-        roll();
-        lastAge_ = lastTerm_ = 0;
-      } else if (panel.page == store::kFinalPage) {
-        break;
-      } else if (!Act()) {
-        broken.push_back("page " + std::to_string(panel.page) + " offers nothing to do");
-      }
-      if (checkInvariants) Check(broken);
-      if (++actions > kMaxActionsPerCareer) broken.push_back("the career does not end");
+    if (player_.Play(clicks_) == batch::Outcome::Stalled && broken.empty()) {
+      broken.push_back(player_.StallReason());
     }
   } catch (const std::exception& e) {
     broken.push_back(std::string("an action threw: ") + e.what());
   }
 
   ++summary_.careers;
-  bool died = false;
-  for (const store::LogLine& line : record_.log.Lines()) {
-    died = died || line.text == "Character suffered death";
-  }
-  if (died) ++summary_.deaths;
+  if (batch::Died(record_)) ++summary_.deaths;
   summary_.terms += std::atoi(record_.header.TermText.c_str());
   if (!broken.empty()) {
     ++summary_.failures;
@@ -173,38 +142,6 @@ void Autopilot::PlayCareer() {
     for (const std::string& fault : broken) report_ << " " << fault << ";";
     report_ << "\n";
   }
-}
-
-bool Autopilot::Act() {
-  store::PagePanel& panel = record_.panel;
-  const int page = panel.page;
-  std::vector<const store::NamedControl*> options;
-  std::string button;
-  for (const store::NamedControl& named : panel.All()) {
-    if (named.page != page) continue;
-    if (named.kind == store::ControlKind::kOption && named.control.enabled) {
-      options.push_back(&named);
-    } else if (named.kind == store::ControlKind::kCheckBox && named.control.enabled && Chance(30)) {
-      controller_.CheckBox_Change(named.name, !named.control.selected);
-    } else if (named.kind == store::ControlKind::kButton) {
-      button = named.name;
-    }
-  }
-  // Now and then the user changes the sex option, which any page allows.
-  if (Chance(1)) controller_.SexRadioButton_Action(Chance(50) ? 1 : 0);
-  if (!options.empty()) {
-    const store::NamedControl* chosen =
-        options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(clicks_)];
-    controller_.ChooseOption(chosen->group, chosen->index);
-  }
-  if (button.empty() || !panel.Item(button).enabled) return false;
-  const auto start = std::chrono::steady_clock::now();
-  const auto startCpu = ThreadCpuTime();
-  if (!controller_.Continue(button)) return false;
-  if (onContinue) {
-    onContinue(button, std::chrono::steady_clock::now() - start, ThreadCpuTime() - startCpu);
-  }
-  return true;
 }
 
 void Autopilot::Check(std::vector<std::string>& broken) {

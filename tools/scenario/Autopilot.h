@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/CareerPlayer.h"
+#include "batch/ChoicePolicy.h"
 #include "sequence/Controller.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
@@ -38,10 +40,11 @@ struct AutopilotSummary {
   std::string Line() const;
 };
 
-// Plays whole careers on one record, as a user clicking at random would: from the Roll to the
-// Final page, choosing among the enabled options of each page, ticking enabled check boxes at
-// random, answering the skill and weapon choices at random among what they offer, rolling again
-// when both services refuse. After every action it checks the rules' invariants (ranges of the
+// Plays whole careers on one record through the batch's career player, as a user clicking at
+// random would (batch::RandomUser): from the Roll to the Final page, choosing among the enabled
+// options of each page, ticking enabled check boxes at random, answering the skill and weapon
+// choices at random among what they offer, rolling again when both services refuse. After every
+// action it checks the rules' invariants (ranges of the
 // characteristics, age, term and year, ranks within the rules' table, the page machine's states,
 // the lists and the mustering-out counters); a broken one is written to `report` and fails the
 // career. Dice, choices and clicks all follow the seed.
@@ -64,15 +67,14 @@ class Autopilot {
   const AutopilotSummary& Summary() const { return summary_; }
 
  private:
-  // One user action on the current page; false when the page offers none (a stalled page).
-  bool Act();
   // The invariants that must hold whenever the program waits for the user; each broken one is
   // added to `broken`.
   void Check(std::vector<std::string>& broken);
-  bool Chance(int percent);
 
   store::Record& record_;
   sequence::Controller controller_;
+  batch::RandomUser user_;
+  batch::CareerPlayer player_{controller_, user_};
   store::ScriptedDice& dice_;
   store::ScriptedChoices& choices_;
   CountedMessages& messages_;

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "Autopilot.h"
-#include "CharacterBatch.h"
 #include "Runner.h"
 #include "Script.h"
+#include "batch/CharacterBatch.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
@@ -73,8 +73,8 @@ int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources,
     std::cerr << "halvard-scenario: no character store: " << locations.error() << "\n";
     return 1;
   }
-  std::optional<scenario::CharacterBatch> batch;
-  if (saveDir) batch.emplace(*saveDir);
+  std::optional<batch::CharacterBatch> saver;
+  if (saveDir) saver.emplace(*saveDir);
   scenario::CountedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
@@ -85,9 +85,9 @@ int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources,
   for (int i = 0; i < careers; ++i) {
     const int failures = autopilot.Summary().failures;
     autopilot.PlayCareer();
-    if (!batch || autopilot.Summary().failures != failures) continue;
+    if (!saver || autopilot.Summary().failures != failures) continue;
     const std::size_t shown = messages.shown.size();
-    const std::optional<fs::path> saved = batch->Save(controller);
+    const std::optional<fs::path> saved = saver->Save(controller);
     if (!saved || messages.shown.size() != shown) {
       for (std::size_t m = shown; m < messages.shown.size(); ++m) {
         std::cerr << "halvard-scenario: " << messages.shown[m] << "\n";

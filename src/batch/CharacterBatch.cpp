@@ -5,7 +5,7 @@
 
 #include "store/Text.h"
 
-namespace halvard::scenario {
+namespace halvard::batch {
 
 namespace fs = std::filesystem;
 
@@ -65,4 +65,4 @@ std::optional<fs::path> CharacterBatch::Save(sequence::Controller& controller) {
   return dialog_.chosen;
 }
 
-}  // namespace halvard::scenario
+}  // namespace halvard::batch

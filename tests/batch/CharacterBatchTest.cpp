@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "CharacterBatch.h"
 #include "TestRecord.h"
+#include "batch/CharacterBatch.h"
 
 namespace halvard::testing {
 namespace {
@@ -21,14 +21,14 @@ void Touch(const fs::path& path) {
 TEST(CharacterBatch, NamesTheFirstFreeCopy) {
   TempFolder folder;
   const fs::path& at = folder.path();
-  EXPECT_EQ(scenario::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn.vch1");
+  EXPECT_EQ(batch::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn.vch1");
   Touch(at / "Ada Vorn.vch1");
-  EXPECT_EQ(scenario::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn (2).vch1");
+  EXPECT_EQ(batch::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn (2).vch1");
   Touch(at / "Ada Vorn (2).vch1");
-  EXPECT_EQ(scenario::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn (3).vch1");
+  EXPECT_EQ(batch::UniquePath(at, "Ada Vorn.vch1"), at / "Ada Vorn (3).vch1");
   // A dangling link is taken too: it names something.
   fs::create_symlink(at / "nowhere", at / "Bo.vch1");
-  EXPECT_EQ(scenario::UniquePath(at, "Bo.vch1"), at / "Bo (2).vch1");
+  EXPECT_EQ(batch::UniquePath(at, "Bo.vch1"), at / "Bo (2).vch1");
 }
 
 TEST(CharacterBatch, CutsALongNameToFitItsCopyNumber) {
@@ -40,7 +40,7 @@ TEST(CharacterBatch, CutsALongNameToFitItsCopyNumber) {
   ASSERT_LE(name.size(), 255u);
   Touch(folder.path() / name);
 
-  const fs::path copy = scenario::UniquePath(folder.path(), name);
+  const fs::path copy = batch::UniquePath(folder.path(), name);
   const std::string copyName = copy.filename().string();
   EXPECT_LE(copyName.size(), 255u);
   EXPECT_EQ(copyName.substr(copyName.size() - 9), " (2).vch1");

@@ -8,7 +8,7 @@
 #include "sequence/Controller.h"
 #include "store/Today.h"
 
-namespace halvard::scenario {
+namespace halvard::batch {
 
 // The first of "NAME.vch1", "NAME (2).vch1", "NAME (3).vch1"… (for the file name
 // "NAME.vch1") that names nothing in the folder; a copy's name is cut to fit 255 bytes.
@@ -47,4 +47,4 @@ class CharacterBatch {
   SystemToday today_;
 };
 
-}  // namespace halvard::scenario
+}  // namespace halvard::batch
