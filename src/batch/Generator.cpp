@@ -232,7 +232,7 @@ void Work(int worker, const BatchOptions& options, const Names* names, const fs:
       finished.staged = dialog.path;
       finished.suggested = dialog.suggested;
       finished.row = ReadRosterRow(record);
-      if (options.forms) {
+      if (options.forms || options.keepForms) {
         finished.form = print::LayOutForm(print::ReadFormValues(record, today.ShortDate()));
       }
       shared.Finish(index, std::move(finished));
@@ -330,6 +330,7 @@ Made RunBatch(const BatchOptions& options,
     const auto written = print::WriteFormsPdf(shared.forms(), *options.forms);
     if (!written.ok() && error.empty()) error = written.error();
   }
+  if (options.keepForms) summary.forms = std::move(shared.forms());
   if (!error.empty()) return Made::Fail(error);
   return Made::Ok(std::move(summary));
 }
