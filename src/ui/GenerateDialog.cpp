@@ -174,7 +174,8 @@ void GenerateDialog::BuildForm() {
 
   progress_ = new QProgressBar;
   progress_->setObjectName(QStringLiteral("GenerateProgress"));
-  progress_->setFormat(QStringLiteral("%v of %m"));
+  // No count until a batch starts.
+  progress_->setFormat(QString());
   progress_->setValue(0);
   status_ = new QLabel(QStringLiteral("Set the policies, then press Generate."));
   status_->setObjectName(QStringLiteral("GenerateStatus"));
@@ -195,6 +196,7 @@ void GenerateDialog::BuildForm() {
   table_->setTabKeyNavigation(false);
   table_->setAlternatingRowColors(true);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->horizontalHeader()->setStretchLastSection(true);
   // Unsorted until a heading is clicked: the characters in the order they were made.
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -207,6 +209,8 @@ void GenerateDialog::BuildForm() {
     made->setObjectName(QString::fromLatin1(name));
     made->setAutoDefault(false);
     connect(made, &QPushButton::clicked, this, slot);
+    // Some room around the caption, as the window's own buttons have.
+    made->setMinimumWidth(made->sizeHint().width() + made->fontMetrics().averageCharWidth() * 2);
     return made;
   };
   exportRoster_ = button("ExportRosterButton", "Export &Roster…", &GenerateDialog::ExportRoster);
@@ -238,8 +242,8 @@ void GenerateDialog::BuildForm() {
   layout->addWidget(box);
 
   const QFontMetrics metrics = fontMetrics();
-  resize(std::max(sizeHint().width(), metrics.averageCharWidth() * 110),
-         std::max(sizeHint().height(), metrics.height() * 34));
+  resize(std::max(sizeHint().width(), metrics.averageCharWidth() * 150),
+         std::max(sizeHint().height(), metrics.height() * 42));
 }
 
 batch::BatchOptions GenerateDialog::Options() const {
@@ -306,6 +310,7 @@ void GenerateDialog::Generate() {
   progressPosted_ = false;
   progress_->setRange(0, options.count);
   progress_->setValue(0);
+  progress_->setFormat(QStringLiteral("%v of %m"));
   status_->setText(QStringLiteral("Making %L1 characters…").arg(options.count));
   SetRunning(true);
   elapsed_.start();
@@ -387,7 +392,7 @@ void GenerateDialog::Done(store::Result<batch::BatchSummary> result) {
                            .arg(folder)
                      : QStringLiteral("%L1 characters made in %2.").arg(summary_.made).arg(folder);
   if (summary_.replaced > 0) {
-    text += QStringLiteral(" %L1 who died or were refused were replaced.").arg(summary_.replaced);
+    text += QStringLiteral(" %L1 replaced after a death or a refusal.").arg(summary_.replaced);
   }
   status_->setText(text);
   SetRunning(false);
