@@ -329,10 +329,20 @@ void GenerateDialog::Generate() {
           },
           Qt::QueuedConnection);
     };
-    auto result = batch::RunBatch(options, progress, stop_);
-    auto shared = std::make_shared<store::Result<batch::BatchSummary>>(std::move(result));
+    // The summary (with every form) is copied and the batch's own let go here, off the
+    // window's thread, before the window is told.
+    auto outcome = std::make_shared<std::pair<std::string, batch::BatchSummary>>();
+    {
+      const auto result = batch::RunBatch(options, progress, stop_);
+      if (result.ok()) {
+        outcome->second = result.value();
+      } else {
+        outcome->first = result.error().empty() ? "the batch failed" : result.error();
+      }
+    }
     QMetaObject::invokeMethod(
-        this, [this, shared] { Done(std::move(*shared)); }, Qt::QueuedConnection);
+        this, [this, outcome] { Done(outcome->first, std::move(outcome->second)); },
+        Qt::QueuedConnection);
   });
 }
 
@@ -363,26 +373,26 @@ void GenerateDialog::ShowProgress(int made, int count) {
   status_->setText(text);
 }
 
-void GenerateDialog::Done(store::Result<batch::BatchSummary> result) {
+void GenerateDialog::Done(const std::string& error, batch::BatchSummary summary) {
   if (worker_.joinable()) worker_.join();
   const int count = progress_->maximum();
   SetRunning(false);
   const QString folder = FromPath(batchFolder_);
-  if (!result.ok()) {
+  if (!error.empty()) {
     const int made = made_;
     status_->setText(made > 0 ? QStringLiteral("Stopped by an error after %L1 characters; the "
                                                "files written are whole.")
                                     .arg(made)
                               : QStringLiteral("No characters were made."));
     Warn(QStringLiteral("The characters could not be made in the folder “%1”: %2.")
-             .arg(folder, QString::fromStdString(result.error())));
+             .arg(folder, QString::fromStdString(error)));
     emit Finished();
     return;
   }
-  summary_ = std::move(result.value());
+  summary_ = std::move(summary);
   progress_->setValue(summary_.made);
   model_->SetRows(summary_.rows);
-  table_->resizeColumnsToContents();
+  FitColumns();
   QString text = summary_.stopped
                      ? QStringLiteral(
                            "Stopped: %L1 of %L2 characters made in %3; every file "
@@ -401,6 +411,23 @@ void GenerateDialog::Done(store::Result<batch::BatchSummary> result) {
     table_->selectRow(0);
   }
   emit Finished();
+}
+
+void GenerateDialog::FitColumns() {
+  // The first rows only: measuring thousands would stall the window.
+  constexpr int kRowsMeasured = 50;
+  const QFontMetrics metrics = table_->fontMetrics();
+  const int padding = metrics.averageCharWidth() * 2;
+  QHeaderView* header = table_->horizontalHeader();
+  const int rows = std::min(sorted_->rowCount(), kRowsMeasured);
+  for (int column = 0; column + 1 < RosterModel::kColumns; ++column) {
+    int width = header->sectionSizeHint(column);
+    for (int row = 0; row < rows; ++row) {
+      const QString text = sorted_->index(row, column).data().toString();
+      width = std::max(width, metrics.horizontalAdvance(text) + padding);
+    }
+    header->resizeSection(column, width);
+  }
 }
 
 void GenerateDialog::SetRunning(bool running) {

@@ -80,7 +80,10 @@ class GenerateDialog final : public QDialog {
   void ChooseFolder();
   void NewSeed();
   void ShowProgress(int made, int count);
-  void Done(store::Result<batch::BatchSummary> result);
+  // The batch's end on the window's thread: its error, or what it made.
+  void Done(const std::string& error, batch::BatchSummary summary);
+  // Widens the roster's columns to their heading and the first rows.
+  void FitColumns();
   void SetRunning(bool running);
   void OpenRow(const QModelIndex& index);
   void ExportRoster();
