@@ -60,7 +60,14 @@ QString Duration(qint64 seconds) {
       .arg(seconds / 60 % 60, 2, 10, QChar('0'));
 }
 
-// Closes a label's mnemonic to its field.
+// A reason from the core, to end a sentence that adds its own full stop.
+QString Reason(const std::string& text) {
+  QString reason = QString::fromStdString(text).trimmed();
+  while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+  return reason;
+}
+
+// A label whose mnemonic moves the focus to the field.
 QLabel* Buddy(const char* text, QWidget* field) {
   auto* label = new QLabel(QString::fromUtf8(text));
   label->setBuddy(field);
@@ -297,7 +304,7 @@ void GenerateDialog::Generate() {
   const auto checked = batch::CheckOptions(options);
   if (!checked.ok()) {
     Warn(QStringLiteral("No characters can be made in the folder “%1”: %2.")
-             .arg(folder, QString::fromStdString(checked.error())));
+             .arg(folder, Reason(checked.error())));
     folder_->setFocus();
     return;
   }
@@ -385,7 +392,7 @@ void GenerateDialog::Done(const std::string& error, batch::BatchSummary summary)
                                     .arg(made)
                               : QStringLiteral("No characters were made."));
     Warn(QStringLiteral("The characters could not be made in the folder “%1”: %2.")
-             .arg(folder, QString::fromStdString(error)));
+             .arg(folder, Reason(error)));
     emit Finished();
     return;
   }
@@ -486,8 +493,7 @@ void GenerateDialog::ExportRoster() {
   }
   const auto written = batch::WriteWholeFile(path, batch::RosterText(summary_.rows, format));
   if (!written.ok()) {
-    Warn(QStringLiteral("The roster could not be written: %1.")
-             .arg(QString::fromStdString(written.error())));
+    Warn(QStringLiteral("The roster could not be written: %1.").arg(Reason(written.error())));
   }
 }
 
@@ -531,8 +537,7 @@ void GenerateDialog::SaveFormsPdf() {
   const auto written = print::WriteFormsPdf(summary_.forms, ToPath(dialog.selectedFiles().front()));
   QApplication::restoreOverrideCursor();
   if (!written.ok()) {
-    Warn(QStringLiteral("The forms could not be saved: %1.")
-             .arg(QString::fromStdString(written.error())));
+    Warn(QStringLiteral("The forms could not be saved: %1.").arg(Reason(written.error())));
   }
 }
 

@@ -232,6 +232,30 @@ TEST_F(Generate, AFolderThatCannotBeMadeIsRefusedInOneMessage) {
   EXPECT_FALSE(Child<QPushButton>(dialog, "ExportRosterButton")->isEnabled());
 }
 
+TEST_F(Generate, AFailureMidwayIsOneMessageAndTheFilesWrittenStayWhole) {
+  ui::GenerateDialog& dialog = Open();
+  const fs::path out = folder.path() / "gone";
+  Fill(dialog, 1000, out);
+  QTest::mouseClick(Child<QPushButton>(dialog, "GenerateButton"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Progress()->value() >= 3; }, 60000));
+  // The folder taken away under the batch: the next character cannot be filed.
+  const fs::path moved = folder.path() / "moved";
+  fs::rename(out, moved);
+  ASSERT_TRUE(WaitFinished(dialog));
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_NE(messages[0].find("could not be made in the folder"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(out.string()), std::string::npos) << messages[0];
+  EXPECT_TRUE(dialog.Status()->text().startsWith(QStringLiteral("Stopped by an error")));
+  int whole = 0;
+  for (const auto& entry : fs::directory_iterator(moved)) {
+    if (entry.path().extension() != ".vch1") continue;
+    EXPECT_TRUE(charfile::ReadCharacterFile(entry.path().string()).ok()) << entry.path();
+    ++whole;
+  }
+  EXPECT_GE(whole, 3);
+  EXPECT_TRUE(Child<QPushButton>(dialog, "GenerateButton")->isEnabled()) << "ready to try again";
+}
+
 TEST_F(Generate, TheRosterSortsByEachColumnAndExportsPrintsAndShowsItsFolder) {
   ui::GenerateDialog& dialog = Open();
   const fs::path out = folder.path() / "staff";
