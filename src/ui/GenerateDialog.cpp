@@ -149,7 +149,7 @@ void GenerateDialog::BuildForm() {
   folder_->setText(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                        .filePath(QStringLiteral("Halvard Characters")));
   folder_->setMinimumWidth(folder_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 30);
-  chooseFolder_ = new QPushButton(QStringLiteral("&Browse…"));
+  chooseFolder_ = new QPushButton(QStringLiteral("Bro&wse…"));
   chooseFolder_->setObjectName(QStringLiteral("BrowseButton"));
   chooseFolder_->setAutoDefault(false);
   connect(chooseFolder_, &QPushButton::clicked, this, &GenerateDialog::ChooseFolder);
@@ -222,8 +222,8 @@ void GenerateDialog::BuildForm() {
   };
   exportRoster_ = button("ExportRosterButton", "Export &Roster…", &GenerateDialog::ExportRoster);
   printForms_ = button("PrintFormsButton", "&Print Forms…", &GenerateDialog::PrintForms);
-  saveForms_ = button("SaveFormsButton", "Save Forms as PD&F…", &GenerateDialog::SaveFormsPdf);
-  openFolder_ = button("ShowFolderButton", "Sho&w Folder", &GenerateDialog::OpenFolder);
+  saveForms_ = button("SaveFormsButton", "Sa&ve Forms as PDF…", &GenerateDialog::SaveFormsPdf);
+  openFolder_ = button("ShowFolderButton", "Show &in File Manager", &GenerateDialog::OpenFolder);
   auto* rosterButtons = new QHBoxLayout;
   for (QPushButton* b : {exportRoster_, printForms_, saveForms_, openFolder_}) {
     rosterButtons->addWidget(b);
@@ -280,8 +280,11 @@ void GenerateDialog::ChooseFolder() {
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   dialog.setWindowModality(Qt::WindowModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  folder_->setText(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (chosen) folder_->setText(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  // Back to the folder's field, with this dialog in front again.
+  activateWindow();
+  folder_->setFocus();
 }
 
 void GenerateDialog::Generate() {

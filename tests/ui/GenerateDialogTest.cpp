@@ -107,6 +107,17 @@ TEST_F(Generate, TheDialogWorksByKeysThroughToItsRoster) {
   Key(Qt::Key_D, Qt::AltModifier);
   Key(Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(Focused(), QStringLiteral("77"));
+  // Browse picks a folder through the desktop's folder dialog.
+  fs::create_directory(folder.path() / "picked");
+  answerFile = (folder.path() / "picked").string();
+  Key(Qt::Key_W, Qt::AltModifier);
+  // A mnemonic presses its button on the next turns of the event loop.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !dialogs.empty(); }));
+  EXPECT_EQ(dialogs, std::vector<std::string>{"QFileDialog"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+  EXPECT_EQ(Child<QLineEdit>(dialog, "FolderEdit")->text().toStdString(), answerFile);
+  answerFile.clear();
+  // Or it is typed.
   Key(Qt::Key_L, Qt::AltModifier);
   Key(Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(Focused(), QString::fromStdString(out.string()));
