@@ -17,6 +17,10 @@ class LogView final : public QFrame {
   Q_OBJECT
 
  public:
+  // The log's width beside the window, and the narrowest it becomes on a small screen.
+  static constexpr int kNaturalWidth = 337;
+  static constexpr int kNarrowestWidth = 220;
+
   explicit LogView(QWidget* parent = nullptr);
 
   // Brings the text area up to the log's lines.
