@@ -856,9 +856,11 @@ void MainWindow::WatchScreen() {
     }
   };
   follow(handle->screen());
-  connect(handle, &QWindow::screenChanged, this, [follow, refit](QScreen* shownOn) {
+  // Moved onto another screen (dragged, say): sized for it, and moved only when that changed
+  // its size, so as not to fight the drag.
+  connect(handle, &QWindow::screenChanged, this, [this, follow](QScreen* shownOn) {
     follow(shownOn);
-    refit();
+    if (FitToScreen()) KeepOnScreen();
   });
 }
 
