@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -221,19 +224,32 @@ MainWindow::MainWindow(store::Record& record, sequence::Controller& controller, 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
-  // The window is always as large as its content: 600 x 518, and the log beside it when shown.
+  // The window is as large as its content, 600 x 518, and the log beside it when shown. On a
+  // screen too small for that, the content scrolls in its view and the log narrows
+  // (FitToScreen); where the whole fits, the view shows the content as it is, with no frame.
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("MainBody"));
   bodyLayout_ = new QHBoxLayout(body);
   bodyLayout_->setContentsMargins(0, 0, 0, 0);
   bodyLayout_->setSpacing(0);
-  auto* central = new QWidget(body);
+  view_ = new QScrollArea(body);
+  view_->setObjectName(QStringLiteral("MainContentView"));
+  view_->setFrameShape(QFrame::NoFrame);
+  // The view is no Tab stop of its own: the keys go to the controls in it.
+  view_->setFocusPolicy(Qt::NoFocus);
+  auto* central = new QWidget;
   central->setObjectName(QStringLiteral("MainContent"));
   central->setFixedSize(600, 518);
-  bodyLayout_->addWidget(central, 0, Qt::AlignTop);
+  view_->setWidget(central);
+  view_->setFixedSize(central->size());
+  bodyLayout_->addWidget(view_, 0, Qt::AlignTop);
   content_ = central;
   setCentralWidget(body);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A control that takes the focus, by Tab or by a step, is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && content_->isAncestorOf(now)) view_->ensureWidgetVisible(now);
+  });
 
   BuildHeader(central);
   BuildPages(central);
@@ -767,7 +783,6 @@ void MainWindow::EnsureLog() {
   // Every page before the log, so that Tab reaches the page's controls before the log's.
   BuildRemainingPages();
   log_ = new LogView(centralWidget());
-  log_->setFixedHeight(518);
   bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
   log_->hide();
   log_->Show(record_.log.Lines());
@@ -777,6 +792,76 @@ void MainWindow::EnsureLog() {
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setStyleSheet(QStringLiteral("QTextEdit:focus { border: 2px solid palette(highlight); }"));
   connect(log_, &LogView::Closed, this, [this] { emit LogShownChanged(false); });
+}
+
+bool MainWindow::FitToScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr || fitting_) return false;
+  fitting_ = true;
+  const bool logShown = LogShown();
+  // Besides the body the window holds its menu bar, and the desktop draws a frame around it.
+  layout()->activate();
+  const QSize chrome = size() - centralWidget()->size();
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  const QSize room = shownOn->availableGeometry().size() - chrome - frame;
+  const QSize natural = content_->size();
+  const int bar = view_->verticalScrollBar()->sizeHint().width();
+
+  // The view's size, the scroll bars it then shows, and the log's width: each bar takes room
+  // from the other direction, so the sizes are settled in turns.
+  int width = natural.width();
+  int height = natural.height();
+  int logWidth = 0;
+  bool across = false;
+  for (int turn = 0; turn < 2; ++turn) {
+    height = std::min(natural.height() + (across ? bar : 0), room.height());
+    const bool down = height - (across ? bar : 0) < natural.height();
+    const int wanted = natural.width() + (down ? bar : 0);
+    logWidth = logShown ? std::clamp(room.width() - wanted, LogView::kNarrowestWidth,
+                                     LogView::kNaturalWidth)
+                        : 0;
+    width = std::min(wanted, room.width() - logWidth);
+    across = width - (down ? bar : 0) < natural.width();
+  }
+  // Never smaller than a few lines of the content, however small the screen.
+  constexpr int kLeast = 120;
+  const QSize view(std::max(width, kLeast), std::max(height, kLeast));
+
+  const QSize logSize(logShown || log_ == nullptr ? logWidth : log_->width(), view.height());
+  const bool changed =
+      view_->minimumSize() != view || (log_ != nullptr && log_->minimumSize() != logSize);
+  view_->setFixedSize(view);
+  if (log_ != nullptr) log_->setFixedSize(logSize);
+  // The window takes the new size at once (and the log's, shown or hidden).
+  bodyLayout_->invalidate();
+  bodyLayout_->activate();
+  layout()->invalidate();
+  layout()->activate();
+  fitting_ = false;
+  return changed;
+}
+
+void MainWindow::WatchScreen() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || screenWatched_) return;
+  screenWatched_ = true;
+  const auto refit = [this] {
+    FitToScreen();
+    KeepOnScreen();
+  };
+  const auto follow = [this, refit](QScreen* shownOn) {
+    disconnect(areaWatch_);
+    if (shownOn != nullptr) {
+      areaWatch_ = connect(shownOn, &QScreen::availableGeometryChanged, this, refit);
+    }
+  };
+  follow(handle->screen());
+  // Moved onto another screen (dragged, say): sized for it, and moved only when that changed
+  // its size, so as not to fight the drag.
+  connect(handle, &QWindow::screenChanged, this, [this, follow](QScreen* shownOn) {
+    follow(shownOn);
+    if (FitToScreen()) KeepOnScreen();
+  });
 }
 
 void MainWindow::KeepOnScreen() {
@@ -800,11 +885,8 @@ void MainWindow::SetLogShown(bool shown) {
   if (shown) EnsureLog();
   if (log_ == nullptr) return;
   log_->setVisible(shown);
-  // The window takes the log's width at once, and gives it back.
-  bodyLayout_->invalidate();
-  bodyLayout_->activate();
-  layout()->invalidate();
-  layout()->activate();
+  // The window takes the log's width at once (as much as the screen leaves), and gives it back.
+  FitToScreen();
   KeepOnScreen();
   emit LogShownChanged(shown);
 }
@@ -815,7 +897,17 @@ bool MainWindow::event(QEvent* event) {
     pagesScheduled_ = true;
     BuildNextPageLater();
   }
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Show) {
+    // Fitted to the screen it is shown on, and again whenever that screen or its area changes.
+    WatchScreen();
+    FitToScreen();
+    KeepOnScreen();
+  } else if (event->type() == QEvent::Move && isVisible()) {
+    // The desktop's frame is known only once the window is on the screen.
+    if (FitToScreen()) KeepOnScreen();
+  }
+  return handled;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
