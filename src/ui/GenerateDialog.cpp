@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -249,8 +250,13 @@ void GenerateDialog::BuildForm() {
   layout->addWidget(box);
 
   const QFontMetrics metrics = fontMetrics();
-  resize(std::max(sizeHint().width(), metrics.averageCharWidth() * 150),
-         std::max(sizeHint().height(), metrics.height() * 42));
+  QSize size(std::max(sizeHint().width(), metrics.averageCharWidth() * 150),
+             std::max(sizeHint().height(), metrics.height() * 42));
+  // Never larger than the screen: the roster is the part that gives way.
+  const QScreen* screen =
+      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  resize(size.expandedTo(minimumSizeHint()));
 }
 
 batch::BatchOptions GenerateDialog::Options() const {
