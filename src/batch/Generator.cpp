@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
@@ -177,6 +178,11 @@ std::array<std::uint32_t, 3> SeedsOf(std::uint32_t seed, int index, int attempt)
 // batch is done or stopping.
 void Work(int worker, const BatchOptions& options, const Names* names, const fs::path& scratch,
           const fs::path& staging, Shared& shared) {
+  // On Linux a thread has a niceness of its own; "0" names the calling thread. A thread already
+  // nicer is left so.
+  if (options.workerNice > 0 && options.workerNice > ::getpriority(PRIO_PROCESS, 0)) {
+    ::setpriority(PRIO_PROCESS, 0, options.workerNice);
+  }
   const fs::path storePath = scratch / ("store-" + std::to_string(worker) + ".rsd");
   const auto made = store::CreateDatabase(storePath, store::StoreSchema());
   if (!made.ok()) {

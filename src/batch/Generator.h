@@ -37,6 +37,9 @@ struct BatchOptions {
   bool storeInMemory = false;
   // Every character's personnel form kept in the summary, for a caller that prints them itself.
   bool keepForms = false;
+  // The workers' threads' niceness when above 0 and above the caller's (a window's thread then
+  // keeps the processor it needs); 0 leaves them as the caller's.
+  int workerNice = 0;
 };
 
 // How far a batch has come.

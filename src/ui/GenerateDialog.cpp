@@ -268,6 +268,8 @@ batch::BatchOptions GenerateDialog::Options() const {
   options.names = names_->isChecked();
   options.resources = resources_;
   options.keepForms = true;
+  // The workers give way to the window's thread, which then answers throughout.
+  options.workerNice = 10;
   options.policy.service = static_cast<batch::ServiceChoice>(service_->currentData().toInt());
   options.policy.survivors = survivors_->isChecked();
   options.policy.terms = terms_->value();
