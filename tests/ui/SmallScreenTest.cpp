@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "GuiFixture.h"
+#include "ui/GenerateDialog.h"
 #include "ui/LogView.h"
 
 namespace halvard::testing {
@@ -73,6 +74,18 @@ TEST_F(SmallScreen, TheWindowStaysWithinTheAvailableAreaWithAndWithoutTheLog) {
   window().SetLogShown(false);
   ExpectInArea("the log hidden");
   EXPECT_EQ(View()->viewport()->width(), window().Content()->width());
+}
+
+TEST_F(SmallScreen, TheGenerateDialogOpensWithinTheArea) {
+  app->FileGenerateMenuItem_Action();
+  ui::GenerateDialog* dialog = app->generateDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  const QRect frame = dialog->frameGeometry();
+  EXPECT_LE(frame.width(), Area().width());
+  EXPECT_LE(frame.height(), Area().height());
+  const std::string file = ScreenshotFolder() + "/small-screen-generate-dialog.png";
+  EXPECT_TRUE(dialog->grab().save(QString::fromStdString(file))) << file;
 }
 
 TEST_F(SmallScreen, TabBringsEveryControlItReachesIntoView) {
