@@ -77,6 +77,26 @@ QLabel* Buddy(const char* text, QWidget* field) {
 
 }  // namespace
 
+bool PrintForms(QPrinter& printer, const std::vector<std::vector<print::FormElement>>& forms) {
+  if (forms.empty()) return false;
+  std::size_t first = 0;
+  std::size_t last = forms.size() - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = std::min(last, static_cast<std::size_t>(printer.fromPage() - 1));
+    last = std::min(last,
+                    static_cast<std::size_t>(std::max(printer.toPage(), printer.fromPage()) - 1));
+  }
+  QPainter painter;
+  bool printed = painter.begin(&printer);
+  for (std::size_t i = first; printed && i <= last; ++i) {
+    if (i > first) printed = printer.newPage();
+    QtFormSurface surface(painter);
+    print::DrawForm(forms[i], surface);
+  }
+  if (painter.isActive()) printed = painter.end() && printed;
+  return printed;
+}
+
 GenerateDialog::GenerateDialog(fs::path resources, QWidget* parent)
     : QDialog(parent), resources_(std::move(resources)) {
   setObjectName(QStringLiteral("GenerateDialog"));
@@ -517,21 +537,7 @@ void GenerateDialog::PrintForms() {
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, static_cast<int>(forms.size()));
   if (dialog.exec() != QDialog::Accepted) return;
-  std::size_t first = 0;
-  std::size_t last = forms.size() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = static_cast<std::size_t>(printer.fromPage() - 1);
-    last = std::min(last, static_cast<std::size_t>(std::max(printer.toPage(), 1) - 1));
-  }
-  QPainter painter;
-  bool printed = painter.begin(&printer);
-  for (std::size_t i = first; printed && i <= last; ++i) {
-    if (i > first) printed = printer.newPage();
-    QtFormSurface surface(painter);
-    print::DrawForm(forms[i], surface);
-  }
-  if (painter.isActive()) printed = painter.end() && printed;
-  if (!printed) Warn(QStringLiteral("The forms could not be printed."));
+  if (!ui::PrintForms(printer, forms)) Warn(QStringLiteral("The forms could not be printed."));
 }
 
 void GenerateDialog::SaveFormsPdf() {

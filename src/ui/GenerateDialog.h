@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "batch/Generator.h"
 
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -26,6 +28,10 @@ class QUrl;
 namespace halvard::ui {
 
 class RosterModel;
+
+// Prints the forms on the printer, a page each, in order; only the pages of a page range the
+// print dialog was given. False when the printer cannot be painted on, or there is no form.
+bool PrintForms(QPrinter& printer, const std::vector<std::vector<print::FormElement>>& forms);
 
 // File > Generate Characters: the batch's policies, its progress and, once it ends, its roster.
 // The batch runs on a worker thread; its progress comes back to the window's thread queued, so

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "GuiFixture.h"
 #include "PdfText.h"
@@ -309,7 +311,20 @@ TEST_F(Generate, TheRosterSortsByEachColumnAndExportsPrintsAndShowsItsFolder) {
   QTest::mouseClick(Child<QPushButton>(dialog, "SaveFormsButton"), Qt::LeftButton);
   EXPECT_EQ(PdfPages(folder.path() / "staff.pdf"), 6);
 
-  // Printing goes through the print dialog (cancelled here).
+  // Printed through the desktop's printer, a page a form; a page range prints those pages.
+  for (const auto& [from, to, pages] : {std::tuple{0, 0, 6}, std::tuple{2, 4, 3}}) {
+    const fs::path printed = folder.path() / ("printed-" + std::to_string(from) + ".pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(printed.string()));
+    if (from > 0) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(from, to);
+    }
+    EXPECT_TRUE(ui::PrintForms(printer, dialog.Summary().forms));
+    EXPECT_EQ(PdfPages(printed), pages) << from;
+  }
+  // The Print button goes through the print dialog (cancelled here).
   QTest::mouseClick(Child<QPushButton>(dialog, "PrintFormsButton"), Qt::LeftButton);
   EXPECT_EQ(dialogs.back(), "QPrintDialog");
 
