@@ -133,7 +133,7 @@ bool PrintCommands::PageSetup(QWidget* parent) {
   return true;
 }
 
-PrintOutcome PrintCommands::Print(QWidget* parent, store::Record& record,
+PrintOutcome PrintCommands::Print(QWidget* parent, state::Record& record,
                                   const std::string& today) {
   QPrinter printer(QPrinter::HighResolution);
   if (PrintSetup) printer.setPageLayout(*PrintSetup);

@@ -26,7 +26,7 @@ std::string Listed(const std::vector<std::string>& violations) {
   return text;
 }
 
-using ScratchFolder = halvard::testing::TempFolder;
+using ScratchFolder = halvard::test::TempFolder;
 
 TEST(RulesDataTest, BuiltRulesDatabasePassesEveryCheck) {
   ASSERT_TRUE(fs::exists(BuiltRulesFile())) << "not built: " << BuiltRulesFile();

@@ -5,13 +5,16 @@
 #include <map>
 
 #include "TestRecord.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
 
 namespace halvard::store {
 namespace {
 
-using testing::TestRecord;
+using state::Record;
+using test::TestRecord;
+using namespace state;
+using namespace rules;
 
 constexpr const char* kIntRows[] = {"Strength",   "Dexterity", "Endurance", "Intelligence",
                                     "Education",  "Social",    "Age",       "Term",
