@@ -264,15 +264,15 @@ void DrawForm(const std::vector<FormElement>& form, FormSurface& surface) {
         surface.SetFont(font);
       }
       const double room = e.room * k;
-      const double width = room > 0 ? surface.TextWidth(e.text) : 0;
-      if (width <= room) {
+      const double textWidth = room > 0 ? surface.TextWidth(e.text) : 0;
+      if (textWidth <= room) {
         surface.DrawText(e.text, {e.at.x * k, e.at.y * k});
         continue;
       }
       // Smaller, as far as the least size; widths grow in step with the size.
       Font font = FontOf(style);
       const double least = std::min(kLeastValueSize, font.size);
-      font.size = std::max(least, std::floor(font.size * room / width * 10) / 10) * k;
+      font.size = std::max(least, std::floor(font.size * room / textWidth * 10) / 10) * k;
       surface.SetFont(font);
       std::string text = e.text;
       if (surface.TextWidth(text) > room) text = CutToFit(surface, text, room);

@@ -194,8 +194,10 @@ bool OfNote(const std::string& line) {
   const QString text = Q(line);
   return text.contains(QStringLiteral("failed"), Qt::CaseInsensitive) ||
          text.contains(QStringLiteral("denied"), Qt::CaseInsensitive) ||
-         text.startsWith(QStringLiteral("Forced to")) || text == "Retired due to age" ||
-         text == "Character suffered death" || text == "Press Roll to start over";
+         text.startsWith(QStringLiteral("Forced to")) ||
+         text == QLatin1String("Retired due to age") ||
+         text == QLatin1String("Character suffered death") ||
+         text == QLatin1String("Press Roll to start over");
 }
 
 // A label as tall as its text: a text set at run time may have more lines than the first.
@@ -635,7 +637,7 @@ void MainWindow::Act(const std::function<void()>& action) {
     if (OfNote(lines[i].text)) notes << Q(lines[i].text);
   }
   if (!notes.isEmpty()) {
-    note_ = notes.join(QStringLiteral(". ")) + '.';
+    note_ = notes.join(QStringLiteral(". ")) + QLatin1Char('.');
   } else if (record_.panel.page != pageBefore) {
     note_.clear();
   }

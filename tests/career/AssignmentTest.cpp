@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromotionCase{"OfficerOncePerTerm", true, 3, false, true, 4, true},
                       PromotionCase{"OfficerAlreadyPromoted", true, 3, true, false, 3, true},
                       PromotionCase{"OfficerTopRank", true, 10, false, true, 10, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // Resolves the special assignment as the aide's choice would name it, so that any name can be
 // tried; the year then ends as every special assignment's does.
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"Bad Special Assignment: Parachute School"},
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CommandoSchool, CrossTrainsInCommandoWithoutASkillLearnt) {
   TestRecord t;

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwardCase{"characteristic_gain", "+1 Str", kFullCascadeSet, true, {}, {}, {"Str +1"}, 0},
         AwardCase{"plain_skill", "Recon", kMOSCascadeSet, false, {}, {"Recon-1"}, {"Recon +1"}, 0},
         AwardCase{"empty_result_awards_nothing", "", kFullCascadeSet, true, {}, {}, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ChooseAndAward, WithoutExpansionAwardsTheChosenNameItself) {
   TestRecord t;

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           {"Forced to muster out"},
                                           state::kMusterPage,
                                           false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct LeaveCase {
   const char* name;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Retirement denied", "Term 8 Assignment 1"},
                   state::kAssignmentPage,
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ReenlistPage, OffersWhatTheTermAllows) {
   struct Case {

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"officer_command", "Marines", true, 4, "Command", "", "0101001"},
                       OfferCase{"officer_staff", "Army", true, 1, "Staff", "", "1000101"},
                       OfferCase{"officer_special", "Army", true, 5, "Special", "", "1000001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SkillPage, ClearsTheTableChoiceButKeepsMOSAndFillsItsColumn) {
   TestRecord t;

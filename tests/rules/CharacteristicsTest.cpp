@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         AgingCase{74, {1, 1, 1, 1, 4, 4, 1, 1}, {}, 1, 7, 7, 7}, AgingCase{78, {}, {}, 1, 7, 7, 7},
         // An age of -1 from an opened file: 0 is no aging age.
         AgingCase{0, {}, {}, 1, 7, 7, 7}),
-    [](const auto& info) { return "Age" + std::to_string(info.param.newAge); });
+    [](const auto& c) { return "Age" + std::to_string(c.param.newAge); });
 
 // Noble titles come from a small rules database whose rows are stored out of order, so the
 // lookup must order by social standing.

@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "DELETE FROM Strings; DROP TABLE Decorations; DROP TABLE Benefits;");
                     },
                     "Database Error: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace halvard::store
