@@ -5,7 +5,6 @@
 
 #include "DocumentXml.h"
 #include "FileIo.h"
-#include "rules/Characteristics.h"
 #include "state/CareerLists.h"
 #include "state/StoreValues.h"
 #include "store/Text.h"

@@ -3,7 +3,6 @@
 #include <regex>
 
 #include "charfile/FileModule.h"
-#include "rules/Characteristics.h"
 #include "state/StoreValues.h"
 #include "store/CreationLog.h"
 #include "store/Text.h"
