@@ -10,7 +10,7 @@
 #include "GuiFixture.h"
 #include "ui/LogView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 // Roll faces giving Str 7, Dex 8, End 9, Int 10, Edu 7, Soc 5.
@@ -109,4 +109,4 @@ TEST_F(SmallScreen, TabBringsEveryControlItReachesIntoView) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test
