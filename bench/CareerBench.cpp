@@ -87,7 +87,7 @@ Costs PlayCareers(bool inMemory, More more) {
     scenario::CountedMessages messages;
     store::ScriptedDice dice;
     store::ScriptedChoices choices;
-    store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
+    state::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                          messages, dice, choices);
     if (inMemory) {
       auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);

@@ -28,7 +28,7 @@ void BM_RollFileStore(benchmark::State& state) {
   const fs::path folder = ScratchCopy();
   Silent messages;
   store::RandomDice dice(7);
-  store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
+  state::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                        messages, dice);
   sequence::Controller controller(record);
   for (auto _ : state) controller.UPPButton_Action();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RulesDatabase.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::rules {
@@ -13,16 +14,15 @@ namespace {
 
 using store::SameText;
 
-bool Officer(store::Record& record) {
-  return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'");
+bool Officer(state::Record& record) {
+  return GetFlag(record, "Officer");
 }
-int Characteristic(store::Record& record, const char* row) {
-  return record.store.GetInt(std::string("SELECT Value FROM Characteristics WHERE Attribute = '") +
-                             row + "'");
+int Characteristic(state::Record& record, const char* row) {
+  return GetCharacteristic(record, row);
 }
 
 // The Assignment of the first row whose key column equals key and whose Roll equals roll.
-std::string AssignmentOfRoll(store::Record& record, const char* query, const char* keyColumn,
+std::string AssignmentOfRoll(state::Record& record, const char* query, const char* keyColumn,
                              std::string_view key, int roll) {
   std::string result;
   RulesDatabase(record).FirstOfRoll(query, keyColumn, key, roll, [&](SQLite::Statement& row) {
@@ -33,7 +33,7 @@ std::string AssignmentOfRoll(store::Record& record, const char* query, const cha
 
 // The target (Roll) of the first row of a mission table for the arm and this year's mission;
 // 0 when none matches or the database cannot be read.
-int Target(store::Record& record, const char* query, std::string_view arm) {
+int Target(state::Record& record, const char* query, std::string_view arm) {
   int target = 0;
   RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
     if (!SameText(row.getColumn("Arm").getText(), arm) ||
@@ -78,23 +78,22 @@ std::string CascadeOf(const std::string& skill) {
 
 }  // namespace
 
-std::string GetGA(store::Record& record, std::string_view arm) {
+std::string GetGA(state::Record& record, std::string_view arm) {
   const int total = store::Roll1Die(record.dice) + record.work.GADM;
   record.work.GADM = 0;
   return AssignmentOfRoll(record, "select * from GATable", "Arm", arm, total);
 }
 
-std::string GetUA(store::Record& record, std::string_view arm) {
+std::string GetUA(state::Record& record, std::string_view arm) {
   const int total = store::Roll2Dice(record.dice);
   return AssignmentOfRoll(record, "select * from UATable", "Arm", arm, total);
 }
 
-std::string GetSa(store::Record& record) {
+std::string GetSa(state::Record& record) {
   const bool officer = Officer(record);
   int modifier = 0;
   if (!officer) {
-    const std::string service =
-        record.store.GetString("SELECT Value FROM Strings WHERE Attribute = 'Service'");
+    const std::string service = GetText(record, "Service");
     if ((SameText(service, "Army") && Characteristic(record, "Endurance") >= 7) ||
         (SameText(service, "Marines") && Characteristic(record, "Education") >= 7)) {
       modifier = 1;
@@ -105,14 +104,14 @@ std::string GetSa(store::Record& record) {
                           total);
 }
 
-int GetSurvival(store::Record& record, std::string_view arm) {
+int GetSurvival(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Survival", arm);
   const int total = store::Roll2Dice(record.dice) + (MOSSkillLevel2(record, arm) ? 1 : 0);
   if (total < target) return 0;
   return total == target ? -1 : 1;
 }
 
-int GetDecoration(store::Record& record, std::string_view arm) {
+int GetDecoration(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Decoration", arm);
   const int total = store::Roll2Dice(record.dice);
   if (target == 0) return 0;
@@ -121,7 +120,7 @@ int GetDecoration(store::Record& record, std::string_view arm) {
   return total >= target ? 1 : 0;
 }
 
-bool GetPromotion(store::Record& record, std::string_view arm) {
+bool GetPromotion(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Promotion", arm);
   if (target < 0 && Officer(record)) return false;
   int modifier = 0;
@@ -133,17 +132,17 @@ bool GetPromotion(store::Record& record, std::string_view arm) {
   } else if (SameText(arm, "Commando")) {
     modifier += Characteristic(record, "Endurance") >= 8 ? 1 : 0;
   }
-  if (record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'")) ++modifier;
+  if (GetFlag(record, "Academy")) ++modifier;
   return store::Roll2Dice(record.dice) + modifier >= std::abs(target);
 }
 
-bool GetSkill(store::Record& record, std::string_view arm) {
+bool GetSkill(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Skill", arm);
   if (target == 0) return false;
   return store::Roll2Dice(record.dice) >= target;
 }
 
-bool MOSSkillLevel2(store::Record& record, std::string_view arm) {
+bool MOSSkillLevel2(state::Record& record, std::string_view arm) {
   std::vector<std::string> cascades;
   for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
     if (row.count >= 2) cascades.push_back(CascadeOf(row.name));

@@ -13,7 +13,7 @@
 #include "Unprivileged.h"
 #include "batch/Generator.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -214,4 +214,4 @@ TEST(Roster, CsvQuotesAsRfc4180AndMarkdownEscapesBars) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 namespace fs = std::filesystem;
 
@@ -120,4 +120,4 @@ std::string ScreenshotFolder() {
   return folder.string();
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test
