@@ -34,7 +34,7 @@
 #include "QtFormSurface.h"
 #include "RosterModel.h"
 #include "print/PdfForm.h"
-#include "store/HeaderFields.h"
+#include "state/HeaderFields.h"
 
 namespace halvard::ui {
 
@@ -54,11 +54,13 @@ fs::path ToPath(const QString& text) {
 QString Duration(qint64 seconds) {
   if (seconds < 60) return QStringLiteral("%1 s").arg(seconds);
   if (seconds < 3600) {
-    return QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+    return QStringLiteral("%1 min %2 s")
+        .arg(seconds / 60)
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
   }
   return QStringLiteral("%1 h %2 min")
       .arg(seconds / 3600)
-      .arg(seconds / 60 % 60, 2, 10, QChar('0'));
+      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 // A reason from the core, to end a sentence that adds its own full stop.
@@ -142,7 +144,7 @@ void GenerateDialog::BuildForm() {
   homeTL_ = new QComboBox;
   homeTL_->setObjectName(QStringLiteral("HomeTLCombo"));
   homeTL_->addItem(QStringLiteral("Any"), 0);
-  for (const int level : store::HeaderFields::kHomeTechLevels) {
+  for (const int level : state::HeaderFields::kHomeTechLevels) {
     homeTL_->addItem(QString::number(level), level);
   }
 

@@ -25,7 +25,7 @@
 #include "ui/GenerateDialog.h"
 #include "ui/RosterModel.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -343,4 +343,4 @@ TEST_F(Generate, TheRosterSortsByEachColumnAndExportsPrintsAndShowsItsFolder) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test
