@@ -95,7 +95,13 @@ void IncAge(Record& record) {
     if (!band.Ages(*age)) continue;
     for (const AgingLoss& loss : band.losses) {
       if (loss.points == 0) continue;
-      if (Roll2Dice(record.dice) < loss.target) continue;
+      if (Roll(record.dice, record.rolls,
+               {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
+                2,
+                {},
+                loss.target}) < loss.target) {
+        continue;
+      }
       for (int i = 0; i < loss.points; ++i) DecAttribute(record, loss.key);
     }
   }
@@ -129,7 +135,7 @@ void RollCharacteristics(Record& record) {
   record.header.AgeText = "18";
   record.log.AddToLog("Age=18");
   for (std::size_t i = 0; i < kCharacteristics.size(); ++i) {
-    const int value = Roll2Dice(record.dice);
+    const int value = Roll(record.dice, record.rolls, {std::string(kCharacteristics[i].row), 2});
     record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" +
                              std::string(kCharacteristics[i].row) + "'",
                          value);

@@ -43,6 +43,7 @@ void Record::ResetRecord() {
   work = WorkingValues{};
   panel.ResetForNewCharacter();
   log.Clear();
+  rolls.Clear();
 }
 
 }  // namespace halvard::store

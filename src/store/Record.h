@@ -9,14 +9,15 @@
 #include "HeaderFields.h"
 #include "Messages.h"
 #include "PagePanel.h"
+#include "RollJournal.h"
 #include "WorkingValues.h"
 
 namespace halvard::store {
 
 // The character in progress and everything the rules reach it through: the store, the
-// creation log, the header fields, the working values, the dice, the user messages and the
-// location of the rules database, the modal choices and the page panel. One is made per window
-// (or script) and passed to every rule.
+// creation log, the roll journal, the header fields, the working values, the dice, the user
+// messages and the location of the rules database, the modal choices and the page panel. One is
+// made per window (or script) and passed to every rule.
 struct Record {
   Record(const std::string& chardbFile, std::string staticdbFile, Messages& messages, Dice& dice,
          Choices& choices);
@@ -37,6 +38,8 @@ struct Record {
   std::string staticdbFile;
   CharacterStore store;
   CreationLog log;
+  // Every roll made for the character in progress; the reset clears it.
+  RollJournal rolls;
   HeaderFields header;
   WorkingValues work;
   PagePanel panel;
