@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@ namespace halvard::store {
 struct RollModifier {
   int value = 0;
   std::string reason;
+
+  bool operator==(const RollModifier&) const = default;
 };
 
 // A roll as the rules ask for it: what it is for in the game's words, how many dice, the
@@ -27,6 +30,8 @@ struct RollRequest {
   int dice = 1;
   std::vector<RollModifier> modifiers;
   std::optional<int> target;
+
+  bool operator==(const RollRequest&) const = default;
 };
 
 // One roll made: the request, the faces, the outcome, and whether the user typed the faces.
@@ -38,6 +43,8 @@ struct RollEntry {
 
   // The faces plus the modifiers.
   int Total() const;
+
+  bool operator==(const RollEntry&) const = default;
 };
 
 // Every roll the rules made for the character in progress, in order. A new character's roll
@@ -50,12 +57,18 @@ class RollJournal {
   void Add(RollEntry entry);
   // Replaces the outcome of the last roll kept; nothing when none is kept.
   void Outcome(std::string text);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    ++clears_;
+  }
+  // How many times the journal was cleared: a view tells a new journal from a longer one.
+  std::size_t Clears() const { return clears_; }
   const std::vector<RollEntry>& Entries() const { return entries_; }
   bool Empty() const { return entries_.empty(); }
 
  private:
   std::vector<RollEntry> entries_;
+  std::size_t clears_ = 0;
 };
 
 // One line for a roll: "Army enlistment: 4+5 +1 (Dexterity 6+) = 10 vs 5 -> success", with

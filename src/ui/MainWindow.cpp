@@ -23,8 +23,10 @@
 #include <stdexcept>
 
 #include "Emblem.h"
+#include "ExportCommands.h"
 #include "LogView.h"
 #include "QtMessages.h"
+#include "RollsView.h"
 #include "Widgets.h"
 #include "career/SkillTables.h"
 
@@ -738,6 +740,7 @@ void MainWindow::Render() {
   // The log opens the first time it has something to show.
   if (log_ == nullptr && !record_.log.Lines().empty()) SetLogShown(true);
   if (log_ != nullptr) log_->Show(record_.log.Lines());
+  if (rolls_ != nullptr) rolls_->Show(record_.rolls, HasCharacter(record_));
 }
 
 void MainWindow::ShowStatus() {
@@ -768,7 +771,8 @@ void MainWindow::EnsureLog() {
   BuildRemainingPages();
   log_ = new LogView(centralWidget());
   log_->setFixedHeight(518);
-  bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
+  // Next to the pages, before the rolls panel when that came first.
+  bodyLayout_->insertWidget(1, log_, 0, Qt::AlignTop);
   log_->hide();
   log_->Show(record_.log.Lines());
   // The log's text is a Tab stop (to read it with the keys): it shows the focus by a frame in the
@@ -800,13 +804,41 @@ void MainWindow::SetLogShown(bool shown) {
   if (shown) EnsureLog();
   if (log_ == nullptr) return;
   log_->setVisible(shown);
-  // The window takes the log's width at once, and gives it back.
+  Relayout();
+  emit LogShownChanged(shown);
+}
+
+void MainWindow::Relayout() {
+  // The window takes a panel's width at once, and gives it back.
   bodyLayout_->invalidate();
   bodyLayout_->activate();
   layout()->invalidate();
   layout()->activate();
   KeepOnScreen();
-  emit LogShownChanged(shown);
+}
+
+bool MainWindow::RollsShown() const {
+  return rolls_ != nullptr && rolls_->isVisibleTo(this);
+}
+
+void MainWindow::SetRollsShown(bool shown) {
+  if (shown && rolls_ == nullptr) {
+    // After every page and the log, so that Tab reaches them first.
+    BuildRemainingPages();
+    rolls_ = new RollsView(centralWidget());
+    rolls_->setFixedHeight(518);
+    bodyLayout_->addWidget(rolls_, 0, Qt::AlignTop);
+    rolls_->hide();
+    connect(rolls_, &RollsView::Closed, this, [this] {
+      Relayout();
+      emit RollsShownChanged(false);
+    });
+  }
+  if (rolls_ == nullptr) return;
+  if (shown) rolls_->Show(record_.rolls, HasCharacter(record_));
+  rolls_->setVisible(shown);
+  Relayout();
+  emit RollsShownChanged(shown);
 }
 
 bool MainWindow::event(QEvent* event) {

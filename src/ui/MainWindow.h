@@ -21,6 +21,7 @@ class QHBoxLayout;
 namespace halvard::ui {
 
 class LogView;
+class RollsView;
 
 // The main window "Halvard": the header and the page panel with its thirteen pages, a view over
 // the record's header fields and page panel. Every user event goes to the controller; after every
@@ -77,9 +78,16 @@ class MainWindow final : public QMainWindow {
   bool LogShown() const;
   void SetLogShown(bool shown);
 
+  // The roll journal's panel, beside the log; nullptr until first shown.
+  RollsView* Rolls() const { return rolls_; }
+  bool RollsShown() const;
+  void SetRollsShown(bool shown);
+
  signals:
   // The log view was shown or hidden (by the menu, its close box, or its first use).
   void LogShownChanged(bool shown);
+  // The rolls panel was shown or hidden (by the menu or its close box).
+  void RollsShownChanged(bool shown);
   // The window was closed (the record is reset by then).
   void Closed();
 
@@ -104,6 +112,8 @@ class MainWindow final : public QMainWindow {
   // An arrow key on an option chooses the next (or previous) enabled option of its group.
   bool ArrowToOption(const store::NamedControl& from, int step);
   void EnsureLog();
+  // Takes the window's new width after a panel beside the pages was shown or hidden.
+  void Relayout();
   // Moves the window back into the screen's available area when it grew out of it.
   void KeepOnScreen();
   // Shows the status line on the page shown (beside its Continue), or on the empty panel.
@@ -128,6 +138,7 @@ class MainWindow final : public QMainWindow {
   bool pagesScheduled_ = false;
   std::unordered_map<std::string, QWidget*> controls_;
   LogView* log_ = nullptr;
+  RollsView* rolls_ = nullptr;
   QWidget* content_ = nullptr;
   QLabel* logo_ = nullptr;
   QHBoxLayout* bodyLayout_ = nullptr;
