@@ -1,6 +1,7 @@
 // The Roll button (reset and characteristic roll) on the file store, a connection per
 // operation, beside the same statements on a store kept in memory on one open connection: the
-// floor that no file store can beat. Prints the ratio of the two.
+// floor that no file store can beat. Prints the ratio of the two, and the cost of the roll
+// journal: the Roll with it against the Roll with it off.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -24,17 +25,27 @@ namespace {
 using benchsupport::ScratchCopy;
 using benchsupport::Silent;
 
-void BM_RollFileStore(benchmark::State& state) {
+void RollFileStore(benchmark::State& state, bool journal) {
   const fs::path folder = ScratchCopy();
   Silent messages;
   store::RandomDice dice(7);
   store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                        messages, dice);
+  record.rolls.enabled = journal;
   sequence::Controller controller(record);
   for (auto _ : state) controller.UPPButton_Action();
   fs::remove_all(folder);
 }
+
+void BM_RollFileStore(benchmark::State& state) {
+  RollFileStore(state, true);
+}
 BENCHMARK(BM_RollFileStore);
+
+void BM_RollFileStoreNoJournal(benchmark::State& state) {
+  RollFileStore(state, false);
+}
+BENCHMARK(BM_RollFileStoreNoJournal);
 
 // The same reads and writes as the Roll, on one connection to an in-memory store.
 void BM_RollMemoryFloor(benchmark::State& state) {
@@ -92,6 +103,10 @@ int main(int argc, char** argv) {
   const auto* memory = reporter.Find("BM_RollMemoryFloor");
   if (file != nullptr && memory != nullptr && memory->ms > 0) {
     std::cout << "Roll file store / in-memory floor: " << file->ms / memory->ms << "\n";
+  }
+  const auto* off = reporter.Find("BM_RollFileStoreNoJournal");
+  if (file != nullptr && off != nullptr && off->ms > 0) {
+    std::cout << "Roll journal on / off: " << file->ms / off->ms << "\n";
   }
   benchmark::Shutdown();
   return 0;
