@@ -47,6 +47,39 @@ void BM_RollFileStoreNoJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_RollFileStoreNoJournal);
 
+// One roll as the rules make it (its purpose built from the arm and mission, a modifier, a
+// target, an outcome), kept in the journal or not: the journal's own cost per roll. The journal is
+// emptied every 100 rolls, about a career's worth.
+void JournalRoll(benchmark::State& state, bool journal) {
+  store::RandomDice dice(7);
+  store::RollJournal rolls;
+  rolls.enabled = journal;
+  const std::string arm = "Infantry";
+  const std::string mission = "Raid";
+  int made = 0;
+  for (auto _ : state) {
+    const int total =
+        store::Roll(dice, rolls,
+                    {"Survival, " + arm + ", " + mission, 2, {{made % 2, "specialty skill 2"}}, 5});
+    rolls.Outcome(total >= 5 ? "survived" : "killed");
+    if (++made == 100) {
+      made = 0;
+      rolls.Clear();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+void BM_RollKept(benchmark::State& state) {
+  JournalRoll(state, true);
+}
+BENCHMARK(BM_RollKept);
+
+void BM_RollNotKept(benchmark::State& state) {
+  JournalRoll(state, false);
+}
+BENCHMARK(BM_RollNotKept);
+
 // The same reads and writes as the Roll, on one connection to an in-memory store.
 void BM_RollMemoryFloor(benchmark::State& state) {
   const fs::path folder = ScratchCopy();
@@ -103,6 +136,12 @@ int main(int argc, char** argv) {
   const auto* memory = reporter.Find("BM_RollMemoryFloor");
   if (file != nullptr && memory != nullptr && memory->ms > 0) {
     std::cout << "Roll file store / in-memory floor: " << file->ms / memory->ms << "\n";
+  }
+  const auto* kept = reporter.Find("BM_RollKept");
+  const auto* notKept = reporter.Find("BM_RollNotKept");
+  if (kept != nullptr && notKept != nullptr) {
+    std::cout << "One roll kept in the journal: " << kept->ms * 1e6
+              << " ns, not kept: " << notKept->ms * 1e6 << " ns\n";
   }
   const auto* off = reporter.Find("BM_RollFileStoreNoJournal");
   if (file != nullptr && off != nullptr && off->ms > 0) {
