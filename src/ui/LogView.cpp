@@ -18,7 +18,7 @@ LogView::LogView(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Log"));
   setWindowTitle(QStringLiteral("Log"));
   setFrameShape(QFrame::StyledPanel);
-  setFixedWidth(337);
+  setFixedWidth(kNaturalWidth);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 6, 20, 20);

@@ -23,6 +23,9 @@ class LogView final : public QFrame {
   static constexpr std::size_t kShownLines = 2000;
   static constexpr std::size_t kShownChars = 100000;
   static constexpr std::size_t kShownLineChars = 1000;
+  // The log's width beside the window, and the narrowest it becomes on a small screen.
+  static constexpr int kNaturalWidth = 337;
+  static constexpr int kNarrowestWidth = 220;
 
   explicit LogView(QWidget* parent = nullptr);
 

@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -223,19 +226,32 @@ MainWindow::MainWindow(store::Record& record, sequence::Controller& controller, 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
-  // The window is always as large as its content: 600 x 518, and the log beside it when shown.
+  // The window is as large as its content, 600 x 518, and the log beside it when shown. On a
+  // screen too small for that, the content scrolls in its view and the log narrows
+  // (FitToScreen); where the whole fits, the view shows the content as it is, with no frame.
   auto* body = new QWidget(this);
   body->setObjectName(QStringLiteral("MainBody"));
   bodyLayout_ = new QHBoxLayout(body);
   bodyLayout_->setContentsMargins(0, 0, 0, 0);
   bodyLayout_->setSpacing(0);
-  auto* central = new QWidget(body);
+  view_ = new QScrollArea(body);
+  view_->setObjectName(QStringLiteral("MainContentView"));
+  view_->setFrameShape(QFrame::NoFrame);
+  // The view is no Tab stop of its own: the keys go to the controls in it.
+  view_->setFocusPolicy(Qt::NoFocus);
+  auto* central = new QWidget;
   central->setObjectName(QStringLiteral("MainContent"));
   central->setFixedSize(600, 518);
-  bodyLayout_->addWidget(central, 0, Qt::AlignTop);
+  view_->setWidget(central);
+  view_->setFixedSize(central->size());
+  bodyLayout_->addWidget(view_, 0, Qt::AlignTop);
   content_ = central;
   setCentralWidget(body);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // A control that takes the focus, by Tab or by a step, is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && content_->isAncestorOf(now)) view_->ensureWidgetVisible(now);
+  });
 
   BuildHeader(central);
   BuildPages(central);
@@ -770,7 +786,6 @@ void MainWindow::EnsureLog() {
   // Every page before the log, so that Tab reaches the page's controls before the log's.
   BuildRemainingPages();
   log_ = new LogView(centralWidget());
-  log_->setFixedHeight(518);
   // Next to the pages, before the rolls panel when that came first.
   bodyLayout_->insertWidget(1, log_, 0, Qt::AlignTop);
   log_->hide();
@@ -781,6 +796,83 @@ void MainWindow::EnsureLog() {
   text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text->setStyleSheet(QStringLiteral("QTextEdit:focus { border: 2px solid palette(highlight); }"));
   connect(log_, &LogView::Closed, this, [this] { emit LogShownChanged(false); });
+}
+
+bool MainWindow::FitToScreen() {
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr || fitting_) return false;
+  fitting_ = true;
+  const bool logShown = LogShown();
+  const bool rollsShown = RollsShown();
+  // The log and the rolls panel, each as wide as the other.
+  const int panels = (logShown ? 1 : 0) + (rollsShown ? 1 : 0);
+  // Besides the body the window holds its menu bar, and the desktop draws a frame around it.
+  layout()->activate();
+  const QSize chrome = size() - centralWidget()->size();
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  const QSize room = shownOn->availableGeometry().size() - chrome - frame;
+  const QSize natural = content_->size();
+  const int bar = view_->verticalScrollBar()->sizeHint().width();
+
+  // The view's size, the scroll bars it then shows, and the log's width: each bar takes room
+  // from the other direction, so the sizes are settled in turns.
+  int width = natural.width();
+  int height = natural.height();
+  int logWidth = 0;
+  bool across = false;
+  for (int turn = 0; turn < 2; ++turn) {
+    height = std::min(natural.height() + (across ? bar : 0), room.height());
+    const bool down = height - (across ? bar : 0) < natural.height();
+    const int wanted = natural.width() + (down ? bar : 0);
+    logWidth = panels > 0 ? std::clamp((room.width() - wanted) / panels, LogView::kNarrowestWidth,
+                                       LogView::kNaturalWidth)
+                          : 0;
+    width = std::min(wanted, room.width() - logWidth * panels);
+    across = width - (down ? bar : 0) < natural.width();
+  }
+  // Never smaller than a few lines of the content, however small the screen.
+  constexpr int kLeast = 120;
+  const QSize view(std::max(width, kLeast), std::max(height, kLeast));
+
+  const QSize logSize(logShown || log_ == nullptr ? logWidth : log_->width(), view.height());
+  const QSize rollsSize(rollsShown || rolls_ == nullptr ? logWidth : rolls_->width(),
+                        view.height());
+  const bool changed = view_->minimumSize() != view ||
+                       (log_ != nullptr && log_->minimumSize() != logSize) ||
+                       (rolls_ != nullptr && rolls_->minimumSize() != rollsSize);
+  view_->setFixedSize(view);
+  if (log_ != nullptr) log_->setFixedSize(logSize);
+  if (rolls_ != nullptr) rolls_->setFixedSize(rollsSize);
+  // The window takes the new size at once (and the log's, shown or hidden).
+  bodyLayout_->invalidate();
+  bodyLayout_->activate();
+  layout()->invalidate();
+  layout()->activate();
+  fitting_ = false;
+  return changed;
+}
+
+void MainWindow::WatchScreen() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || screenWatched_) return;
+  screenWatched_ = true;
+  const auto refit = [this] {
+    FitToScreen();
+    KeepOnScreen();
+  };
+  const auto follow = [this, refit](QScreen* shownOn) {
+    disconnect(areaWatch_);
+    if (shownOn != nullptr) {
+      areaWatch_ = connect(shownOn, &QScreen::availableGeometryChanged, this, refit);
+    }
+  };
+  follow(handle->screen());
+  // Moved onto another screen (dragged, say): sized for it, and moved only when that changed
+  // its size, so as not to fight the drag.
+  connect(handle, &QWindow::screenChanged, this, [this, follow](QScreen* shownOn) {
+    follow(shownOn);
+    if (FitToScreen()) KeepOnScreen();
+  });
 }
 
 void MainWindow::KeepOnScreen() {
@@ -804,17 +896,10 @@ void MainWindow::SetLogShown(bool shown) {
   if (shown) EnsureLog();
   if (log_ == nullptr) return;
   log_->setVisible(shown);
-  Relayout();
-  emit LogShownChanged(shown);
-}
-
-void MainWindow::Relayout() {
-  // The window takes a panel's width at once, and gives it back.
-  bodyLayout_->invalidate();
-  bodyLayout_->activate();
-  layout()->invalidate();
-  layout()->activate();
+  // The window takes the log's width at once (as much as the screen leaves), and gives it back.
+  FitToScreen();
   KeepOnScreen();
+  emit LogShownChanged(shown);
 }
 
 bool MainWindow::RollsShown() const {
@@ -826,18 +911,20 @@ void MainWindow::SetRollsShown(bool shown) {
     // After every page and the log, so that Tab reaches them first.
     BuildRemainingPages();
     rolls_ = new RollsView(centralWidget());
-    rolls_->setFixedHeight(518);
     bodyLayout_->addWidget(rolls_, 0, Qt::AlignTop);
     rolls_->hide();
     connect(rolls_, &RollsView::Closed, this, [this] {
-      Relayout();
+      FitToScreen();
+      KeepOnScreen();
       emit RollsShownChanged(false);
     });
   }
   if (rolls_ == nullptr) return;
   if (shown) rolls_->Show(record_.rolls, HasCharacter(record_));
   rolls_->setVisible(shown);
-  Relayout();
+  // Like the log, as wide as the screen leaves; the two share that room.
+  FitToScreen();
+  KeepOnScreen();
   emit RollsShownChanged(shown);
 }
 
@@ -847,7 +934,17 @@ bool MainWindow::event(QEvent* event) {
     pagesScheduled_ = true;
     BuildNextPageLater();
   }
-  return QMainWindow::event(event);
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::Show) {
+    // Fitted to the screen it is shown on, and again whenever that screen or its area changes.
+    WatchScreen();
+    FitToScreen();
+    KeepOnScreen();
+  } else if (event->type() == QEvent::Move && isVisible()) {
+    // The desktop's frame is known only once the window is on the screen.
+    if (FitToScreen()) KeepOnScreen();
+  }
+  return handled;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,7 @@ class QStackedWidget;
 class QFrame;
 class QLabel;
 class QHBoxLayout;
+class QScrollArea;
 
 namespace halvard::ui {
 
@@ -62,6 +63,8 @@ class MainWindow final : public QMainWindow {
 
   // The 600 x 518 content: the header and the page panel.
   QWidget* Content() const { return content_; }
+  // The view of the content: it scrolls only when the content does not fit on the screen.
+  QScrollArea* ContentView() const { return view_; }
   // A named control of the header or of a page.
   // A page's controls are made when the page is first shown, or first asked for here.
   QWidget* Control(const std::string& name);
@@ -112,8 +115,12 @@ class MainWindow final : public QMainWindow {
   // An arrow key on an option chooses the next (or previous) enabled option of its group.
   bool ArrowToOption(const store::NamedControl& from, int step);
   void EnsureLog();
-  // Takes the window's new width after a panel beside the pages was shown or hidden.
-  void Relayout();
+  // Sizes the window to its content and the log, each cut down to what the screen's available
+  // area leaves (the content then scrolls, the log narrows), then keeps the window in the area.
+  // True when a size changed.
+  bool FitToScreen();
+  // Follows the screen the window is on: a change of screen or of its area fits the window again.
+  void WatchScreen();
   // Moves the window back into the screen's available area when it grew out of it.
   void KeepOnScreen();
   // Shows the status line on the page shown (beside its Continue), or on the empty panel.
@@ -140,6 +147,10 @@ class MainWindow final : public QMainWindow {
   LogView* log_ = nullptr;
   RollsView* rolls_ = nullptr;
   QWidget* content_ = nullptr;
+  QScrollArea* view_ = nullptr;
+  QMetaObject::Connection areaWatch_;
+  bool screenWatched_ = false;
+  bool fitting_ = false;
   QLabel* logo_ = nullptr;
   QHBoxLayout* bodyLayout_ = nullptr;
   QPushButton* roll_ = nullptr;

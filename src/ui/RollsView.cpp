@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "LogView.h"
 #include "Widgets.h"
 
 namespace halvard::ui {
@@ -15,7 +16,7 @@ RollsView::RollsView(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Rolls"));
   setWindowTitle(QStringLiteral("Rolls"));
   setFrameShape(QFrame::StyledPanel);
-  setFixedWidth(337);
+  setFixedWidth(LogView::kNaturalWidth);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 6, 20, 20);

@@ -281,14 +281,7 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
   window().move(area.right() - window().frameGeometry().width() - 10, area.top() + 20);
   QTest::qWait(10);
   window().SetLogShown(true);
-  const QRect frame = window().frameGeometry();
-  EXPECT_GE(frame.left(), area.left());
-  if (frame.width() <= area.width()) {
-    EXPECT_LE(frame.right(), area.right());
-  } else {
-    EXPECT_EQ(frame.left(), area.left()) << "wider than the screen: its left edge in view";
-  }
-  EXPECT_GE(frame.top(), area.top());
+  EXPECT_TRUE(area.contains(window().frameGeometry()));
 }
 
 TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
