@@ -21,20 +21,7 @@ RollsView::RollsView(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 6, 20, 20);
   layout->setSpacing(8);
-  auto* bar = new QHBoxLayout;
-  auto* title = MakeLabel(this, QStringLiteral("RollsTitle"), QStringLiteral("Rolls"),
-                          SystemFont(true), Qt::AlignLeft | Qt::AlignVCenter);
-  auto* close = new QToolButton(this);
-  close->setObjectName(QStringLiteral("RollsCloseBox"));
-  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  close->setAutoRaise(true);
-  close->setToolTip(QStringLiteral("Hide Rolls"));
-  close->setAccessibleName(QStringLiteral("Hide Rolls"));
-  close->setFocusPolicy(Qt::NoFocus);
-  bar->addWidget(title);
-  bar->addStretch();
-  bar->addWidget(close);
-  layout->addLayout(bar);
+  QToolButton* close = AddPanelTitle(this, layout, QStringLiteral("Rolls"));
   connect(close, &QToolButton::clicked, this, [this] {
     hide();
     emit Closed();
