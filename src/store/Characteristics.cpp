@@ -95,13 +95,14 @@ void IncAge(Record& record) {
     if (!band.Ages(*age)) continue;
     for (const AgingLoss& loss : band.losses) {
       if (loss.points == 0) continue;
-      if (Roll(record.dice, record.rolls,
-               {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
-                2,
-                {},
-                loss.target}) < loss.target) {
-        continue;
-      }
+      const bool lost = Roll(record.dice, record.rolls,
+                             {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
+                              2,
+                              {},
+                              loss.target}) >= loss.target;
+      record.rolls.Outcome(lost ? std::string(loss.key) + " -" + std::to_string(loss.points)
+                                : "no loss");
+      if (!lost) continue;
       for (int i = 0; i < loss.points; ++i) DecAttribute(record, loss.key);
     }
   }

@@ -84,5 +84,17 @@ TEST(RollJournal, StartsAtTheCharacteristicRollAndTheResetClearsIt) {
   EXPECT_TRUE(r.rolls.Empty());
 }
 
+TEST(RollJournal, AgingRollsSayWhatWasLost) {
+  TestRecord t;
+  Record& r = t.record;
+  r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Age'", 65);
+  t.dice.Queue({5, 4, 1, 1, 6, 6, 1, 1});
+  IncAge(r);
+  EXPECT_THAT(Lines(r.rolls), ElementsAre("Aging Str at 66: 5+4 = 9 vs 9 -> Str -2",
+                                          "Aging Dex at 66: 1+1 = 2 vs 9 -> no loss",
+                                          "Aging End at 66: 6+6 = 12 vs 9 -> End -2",
+                                          "Aging Int at 66: 1+1 = 2 vs 9 -> no loss"));
+}
+
 }  // namespace
 }  // namespace halvard::store
