@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 
@@ -20,6 +21,8 @@ GuiTest::GuiTest() {
   store::DatabaseLocations locations;
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
+  // The program rolls, whatever an earlier test left in the settings.
+  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
   session = std::make_unique<ui::Session>(locations, dice);
   app = std::make_unique<app::App>(*session, 0, 1);
 

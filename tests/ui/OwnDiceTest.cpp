@@ -68,6 +68,16 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
   EXPECT_FALSE(QSettings().value(QLatin1String(app::App::kOwnDiceKey)).toBool());
 }
 
+TEST_F(OwnDice, TheSettingIsReadAtStart) {
+  EXPECT_FALSE(app->Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
+  EXPECT_FALSE(session->dice().Asking());
+  QSettings().setValue(QLatin1String(app::App::kOwnDiceKey), true);
+  app::App next(*session, 0, 1);
+  EXPECT_TRUE(next.Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
+  EXPECT_TRUE(session->dice().Asking());
+  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
+}
+
 TEST_F(OwnDice, TheRollsPanelFollowsNewRollsAndSaysWhenThereAreNone) {
   window().SetRollsShown(true);
   QPlainTextEdit* text = window().Rolls()->textArea();
