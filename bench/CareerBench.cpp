@@ -89,7 +89,7 @@ Costs PlayCareers(bool inMemory, bool journal, More more) {
     scenario::CountedMessages messages;
     store::ScriptedDice dice;
     store::ScriptedChoices choices;
-    store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
+    state::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                          messages, dice, choices);
     record.rolls.enabled = journal;
     if (inMemory) {

@@ -10,8 +10,8 @@
 #include <map>
 
 #include "BenchSupport.h"
-#include "FinishedCharacter.h"
 #include "MedianReporter.h"
+#include "RoundTripCharacter.h"
 #include "charfile/FileModule.h"
 #include "sequence/Controller.h"
 #include "store/Dice.h"
@@ -33,14 +33,14 @@ struct Bench {
         record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(), messages,
                dice),
         controller(record) {
-    testing::MakeFinishedCharacter(record);
+    test::MakeRoundTripCharacter(record);
   }
   ~Bench() { fs::remove_all(folder); }
 
   fs::path folder;
   Silent messages;
   store::RandomDice dice;
-  store::Record record;
+  state::Record record;
   sequence::Controller controller;
 };
 

@@ -99,7 +99,7 @@ struct Bench {
   BenchDice dice;
   store::ScriptedChoices choices;
   Databases databases;
-  store::Record record;
+  state::Record record;
   sequence::Controller controller;
 
   Bench(bool inMemory, bool journal)
@@ -222,7 +222,7 @@ void BM_SkillButton(benchmark::State& state) {
       state,
       [](Bench& b) {
         b.TrainedRecruit();
-        b.controller.ShowPage(store::kSkillPage);
+        b.controller.ShowPage(state::kSkillPage);
         b.controller.ChooseOption("SkillRadioButton", 6);
         b.dice.Set({3});
       },

@@ -19,8 +19,8 @@
 #include "MedianReporter.h"
 #include "print/PdfForm.h"
 #include "print/PersonnelForm.h"
+#include "state/Record.h"
 #include "store/Dice.h"
-#include "store/Record.h"
 #include "ui/PrintCommands.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +39,7 @@ struct Bench {
         dice(7),
         record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(), messages,
                dice) {
-    testing::MakeFinishedCharacter(record);
+    test::MakeFinishedCharacter(record);
   }
   ~Bench() { fs::remove_all(folder); }
   QString pdf() const { return QString::fromStdString((folder / "form.pdf").string()); }
@@ -47,7 +47,7 @@ struct Bench {
   fs::path folder;
   Silent messages;
   store::RandomDice dice;
-  store::Record record;
+  state::Record record;
 };
 
 void BM_PrintFormPdf(benchmark::State& state) {

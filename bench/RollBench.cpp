@@ -29,7 +29,7 @@ void RollFileStore(benchmark::State& state, bool journal) {
   const fs::path folder = ScratchCopy();
   Silent messages;
   store::RandomDice dice(7);
-  store::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
+  state::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                        messages, dice);
   record.rolls.enabled = journal;
   sequence::Controller controller(record);

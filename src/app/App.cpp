@@ -264,7 +264,7 @@ void App::ShowSkillsMenuItem_Action() {
   const QString text = item->text();
   if (text.compare(QStringLiteral("Show Skills"), Qt::CaseInsensitive) == 0) {
     if (browser_ == nullptr) {
-      store::Record& record = session_.record();
+      state::Record& record = session_.record();
       browser_ = new ui::SkillBrowser(
           [&record] { return career::GetAllSkills(record); },
           [&record](const std::string& name) { return career::GetSkillDescription(record, name); },

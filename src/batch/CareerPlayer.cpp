@@ -14,7 +14,7 @@ std::chrono::nanoseconds ThreadCpuTime() {
 
 }  // namespace
 
-bool Died(const store::Record& record) {
+bool Died(const state::Record& record) {
   for (const store::LogLine& line : record.log.Lines()) {
     if (line.text == "Character suffered death") return true;
   }
@@ -30,13 +30,13 @@ void CareerPlayer::Roll(std::mt19937& clicks) {
 Outcome CareerPlayer::Play(std::mt19937& clicks) {
   stallReason_.clear();
   Roll(clicks);
-  const store::PagePanel& panel = controller_.panel();
+  const state::PagePanel& panel = controller_.panel();
   for (int actions = 0;; ++actions) {
-    if (panel.page == store::kServicePage && !panel.servicePageVisible) {
+    if (panel.page == state::kServicePage && !panel.servicePageVisible) {
       // Both services refused: a user can only roll again.
       if (!policy_.RollAgainWhenRefused()) return Outcome::Refused;
       Roll(clicks);
-    } else if (panel.page == store::kFinalPage) {
+    } else if (panel.page == state::kFinalPage) {
       return Died(controller_.record()) ? Outcome::Died : Outcome::Served;
     } else {
       bool refused = false;
@@ -60,10 +60,10 @@ bool CareerPlayer::Act(std::mt19937& clicks, bool& refused) {
     refused = true;
     return false;
   }
-  const store::PagePanel& panel = controller_.panel();
+  const state::PagePanel& panel = controller_.panel();
   std::string button;
-  for (const store::NamedControl& named : panel.All()) {
-    if (named.page == panel.page && named.kind == store::ControlKind::kButton) button = named.name;
+  for (const state::NamedControl& named : panel.All()) {
+    if (named.page == panel.page && named.kind == state::ControlKind::kButton) button = named.name;
   }
   if (button.empty() || !panel.Item(button).enabled) return false;
   const auto start = std::chrono::steady_clock::now();

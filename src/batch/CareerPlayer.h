@@ -56,6 +56,6 @@ class CareerPlayer {
 };
 
 // True when the record's creation log tells of the character's death.
-bool Died(const store::Record& record);
+bool Died(const state::Record& record);
 
 }  // namespace halvard::batch

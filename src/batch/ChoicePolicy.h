@@ -26,7 +26,7 @@ class ChoicePolicy {
 };
 
 // A random index among the enabled options of the group, or -1 when none is enabled.
-int RandomEnabled(const store::PagePanel& panel, std::string_view group, std::mt19937& clicks);
+int RandomEnabled(const state::PagePanel& panel, std::string_view group, std::mt19937& clicks);
 
 // True with the given chance in percent.
 bool Chance(std::mt19937& clicks, int percent);

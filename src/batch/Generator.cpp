@@ -17,7 +17,7 @@
 #include "TablePolicy.h"
 #include "print/PdfForm.h"
 #include "print/PersonnelForm.h"
-#include "store/HeaderFields.h"
+#include "state/HeaderFields.h"
 #include "store/Resources.h"
 #include "store/StoreSchema.h"
 
@@ -186,7 +186,7 @@ void Work(int worker, const BatchOptions& options, const Names* names, const fs:
   KeptMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
-  store::Record record(storePath.string(), (options.resources / "staticdata.rsd").string(),
+  state::Record record(storePath.string(), (options.resources / "staticdata.rsd").string(),
                        messages, dice, choices);
   if (options.storeInMemory) {
     auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
@@ -260,7 +260,7 @@ store::Result<bool> CheckOptions(const BatchOptions& options) {
   if (options.policy.terms < 0 || options.policy.terms > 8) {
     return Checked::Fail("the terms must be from 1 to 8");
   }
-  const auto& levels = store::HeaderFields::kHomeTechLevels;
+  const auto& levels = state::HeaderFields::kHomeTechLevels;
   if (options.policy.homeTL != 0 &&
       std::find(levels.begin(), levels.end(), options.policy.homeTL) == levels.end()) {
     return Checked::Fail("the home tech level must be from 7 to 15");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "state/StoreValues.h"
 #include "store/CharacterStore.h"
 #include "store/Text.h"
 
@@ -48,8 +49,8 @@ std::string MarkdownField(const std::string& text) {
 
 }  // namespace
 
-RosterRow ReadRosterRow(store::Record& record) {
-  const store::HeaderFields& header = record.header;
+RosterRow ReadRosterRow(state::Record& record) {
+  const state::HeaderFields& header = record.header;
   RosterRow row;
   row.name = header.NameText;
   row.sex = std::string(header.SexText());
@@ -62,10 +63,8 @@ RosterRow ReadRosterRow(store::Record& record) {
   for (const std::string& digit : header.Upp) row.upp += digit;
   record.store.OneOperation([&] {
     store::CharacterStore& s = record.store;
-    row.cash =
-        std::to_string(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'"));
-    row.pension =
-        std::to_string(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Pension'"));
+    row.cash = std::to_string(GetCharacteristic(s, "Cash"));
+    row.pension = std::to_string(GetCharacteristic(s, "Pension"));
     std::vector<store::ListRow> skills = s.Rows(store::kSkillsList);
     // The highest levels first; among equals, the order the skills were gained.
     std::stable_sort(

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/Record.h"
+#include "state/Record.h"
 #include "store/Result.h"
 
 namespace halvard::batch {
@@ -27,7 +27,7 @@ struct RosterRow {
 };
 
 // The roster row of the record's finished character (the file name left empty).
-RosterRow ReadRosterRow(store::Record& record);
+RosterRow ReadRosterRow(state::Record& record);
 
 // The roster's formats.
 enum class RosterFormat { Csv, Markdown };

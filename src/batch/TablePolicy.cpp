@@ -5,7 +5,7 @@
 namespace halvard::batch {
 
 void TablePolicy::BeforeRoll(sequence::Controller& controller, std::mt19937& clicks) {
-  const auto& levels = store::HeaderFields::kHomeTechLevels;
+  const auto& levels = state::HeaderFields::kHomeTechLevels;
   const int level =
       policy_.homeTL != 0
           ? policy_.homeTL
@@ -22,18 +22,18 @@ void TablePolicy::BeforeRoll(sequence::Controller& controller, std::mt19937& cli
 
 bool TablePolicy::Choose(sequence::Controller& controller, std::mt19937& clicks) {
   switch (controller.panel().page) {
-    case store::kServicePage: {
+    case state::kServicePage: {
       bool refused = false;
       ChooseService(controller, clicks, refused);
       return !refused;
     }
-    case store::kMAPage:
+    case state::kMAPage:
       ChooseSchool(controller, clicks, "MARadioButton", "MACheckBox");
       break;
-    case store::kNAPage:
+    case state::kNAPage:
       ChooseSchool(controller, clicks, "NARadioButton", "NACheckBox");
       break;
-    case store::kGAPage:
+    case state::kGAPage:
       // The Education bonus is free; bucking for command is a gamble some officers take.
       Set(controller, "GAOffCheckBox", false);
       Set(controller, "GAEduCheckBox", true);
@@ -41,16 +41,16 @@ bool TablePolicy::Choose(sequence::Controller& controller, std::mt19937& clicks)
         Set(controller, "GAOffCheckBox", Chance(clicks, 50));
       }
       break;
-    case store::kReenlistPage:
+    case state::kReenlistPage:
       ChooseReenlistment(controller);
       break;
-    case store::kMusterPage:
+    case state::kMusterPage:
       Set(controller, "MusterCheckbox", true);
       ChooseAny(controller, clicks, "MusterRadioButton");
       break;
     default:
-      for (const store::NamedControl& named : controller.panel().All()) {
-        if (named.page == controller.panel().page && named.kind == store::ControlKind::kOption) {
+      for (const state::NamedControl& named : controller.panel().All()) {
+        if (named.page == controller.panel().page && named.kind == state::ControlKind::kOption) {
           ChooseAny(controller, clicks, named.group);
           break;
         }
@@ -62,7 +62,7 @@ bool TablePolicy::Choose(sequence::Controller& controller, std::mt19937& clicks)
 
 void TablePolicy::ChooseService(sequence::Controller& controller, std::mt19937& clicks,
                                 bool& refused) {
-  const store::PagePanel& panel = controller.panel();
+  const state::PagePanel& panel = controller.panel();
   if (policy_.service == ServiceChoice::Any) {
     // Either at first; after a refusal the other.
     ChooseAny(controller, clicks, "ServiceRadioButton");
@@ -78,7 +78,7 @@ void TablePolicy::ChooseService(sequence::Controller& controller, std::mt19937& 
 
 void TablePolicy::ChooseSchool(sequence::Controller& controller, std::mt19937& clicks,
                                std::string_view group, std::string_view rotcBox) {
-  const store::PagePanel& panel = controller.panel();
+  const state::PagePanel& panel = controller.panel();
   if (!policy_.officers) {
     ChooseAny(controller, clicks, group);
     Set(controller, rotcBox, Chance(clicks, 50));
@@ -96,7 +96,7 @@ void TablePolicy::ChooseSchool(sequence::Controller& controller, std::mt19937& c
 }
 
 void TablePolicy::ChooseReenlistment(sequence::Controller& controller) {
-  const store::PagePanel& panel = controller.panel();
+  const state::PagePanel& panel = controller.panel();
   const int term = std::atoi(controller.record().header.TermText.c_str());
   if (term < targetTerms_ && panel.Option("ReenlistRadioButton", 0).enabled) {
     controller.ChooseOption("ReenlistRadioButton", 0);
@@ -114,7 +114,7 @@ void TablePolicy::ChooseAny(sequence::Controller& controller, std::mt19937& clic
 }
 
 void TablePolicy::Set(sequence::Controller& controller, std::string_view box, bool on) {
-  const store::Control& control = controller.panel().Item(box);
+  const state::Control& control = controller.panel().Item(box);
   if (control.enabled && control.selected != on) controller.CheckBox_Change(box, on);
 }
 

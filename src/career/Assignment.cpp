@@ -9,12 +9,12 @@
 #include "Rank.h"
 #include "SkillList.h"
 #include "SkillTables.h"
-#include "StoreValues.h"
 #include "Training.h"
 #include "YearEnd.h"
 #include "rules/AssignmentLookups.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Dice.h"
 #include "store/Text.h"
 
@@ -29,14 +29,14 @@ bool IsCombatMission(std::string_view mission) {
          SameText(mission, "Raid");
 }
 
-void Decorate(store::Record& record, const std::string& decoration, const std::string& line) {
-  store::AddDecoration(record, decoration);
+void Decorate(state::Record& record, const std::string& decoration, const std::string& line) {
+  state::AddDecoration(record, decoration);
   record.log.AddToLog(line);
 }
 
 // The yearly promotion roll. An officer already promoted this term makes none; at the top rank
 // of his type a successful roll changes nothing.
-void PromotionRoll(store::Record& record, const std::string& arm, bool officer) {
+void PromotionRoll(state::Record& record, const std::string& arm, bool officer) {
   if (officer && record.work.Promoted) return;
   if (!rules::GetPromotion(record, arm)) return;
   const int rank = GetCharacteristic(record, "Rank");
@@ -48,8 +48,8 @@ void PromotionRoll(store::Record& record, const std::string& arm, bool officer) 
   }
 }
 
-void UnitAssignment(store::Record& record, const std::string& arm) {
-  store::WorkingValues& work = record.work;
+void UnitAssignment(state::Record& record, const std::string& arm) {
+  state::WorkingValues& work = record.work;
   const bool officer = GetFlag(record, "Officer");
   // The aide's chosen unit post is served now, whatever the aide's rank: the next year rolls
   // its general assignment again.
@@ -65,7 +65,7 @@ void UnitAssignment(store::Record& record, const std::string& arm) {
   if (survival == 0) {
     record.log.AddToLog("Character suffered death");
     record.log.AddToLog("Press Roll to start over");
-    store::ShowPage(record, store::kFinalPage);
+    state::ShowPage(record, state::kFinalPage);
     return;
   }
   if (survival < 0) {
@@ -93,7 +93,7 @@ void UnitAssignment(store::Record& record, const std::string& arm) {
 
   if (rules::GetSkill(record, arm)) {
     // The Skill page rolls the skill and ends the year.
-    store::ShowPage(record, store::kSkillPage);
+    state::ShowPage(record, state::kSkillPage);
     return;
   }
   YearEnd(record);
@@ -101,7 +101,7 @@ void UnitAssignment(store::Record& record, const std::string& arm) {
 
 // The instructor test: a character with a skill of the list at level 2 or more teaches
 // ("Instruction") and learns nothing else. Logs the assignment line either way.
-bool Instructs(store::Record& record, const std::vector<std::string>& list) {
+bool Instructs(state::Record& record, const std::vector<std::string>& list) {
   const std::string& assignment = record.work.SAssignment;
   if (SkillLevel2(record, list)) {
     record.log.AddToLog("Assigned to " + assignment + " as instructor");
@@ -113,7 +113,7 @@ bool Instructs(store::Record& record, const std::vector<std::string>& list) {
 }
 
 // Each skill of the list on one die of `target` or more, in order.
-void TeachOnRoll(store::Record& record, const std::vector<std::string>& skills, int target) {
+void TeachOnRoll(state::Record& record, const std::vector<std::string>& skills, int target) {
   for (const std::string& skill : skills) {
     if (store::Roll(record.dice, record.rolls,
                     {record.work.SAssignment + " " + skill, 1, {}, target}) >= target)
@@ -123,11 +123,11 @@ void TeachOnRoll(store::Record& record, const std::vector<std::string>& skills, 
 
 // A course whose instructors are the characters with a skill of its list, which it teaches each
 // on one die of `target` or more.
-void Course(store::Record& record, const std::vector<std::string>& skills, int target) {
+void Course(state::Record& record, const std::vector<std::string>& skills, int target) {
   if (!Instructs(record, skills)) TeachOnRoll(record, skills, target);
 }
 
-void CommandoSchool(store::Record& record) {
+void CommandoSchool(state::Record& record) {
   // The weapons, blades and field skills the school teaches.
   static const std::vector<std::string> kInstructorSkills = {
       "Brawling",
@@ -165,28 +165,28 @@ void CommandoSchool(store::Record& record) {
   if (!Instructs(record, kInstructorSkills)) {
     CommandoSchoolLessons(record);
   }
-  store::AddXT(record, "Commando");
+  state::AddXT(record, "Commando");
 }
 
-void OfficerCandidateSchool(store::Record& record, const std::string& arm) {
+void OfficerCandidateSchool(state::Record& record, const std::string& arm) {
   record.log.AddToLog("Assigned to " + record.work.SAssignment);
   CascadeAward(record, GetSkillTableSkill(record, "Command"), kCommandCascadeSet, true);
   AwardSkill(record, GetSkillTableSkill(record, "Staff"));
   CascadeAward(record, GetMOSSkill(record, arm), kMOSCascadeSet, false);
   SetFlag(record, "Officer", true);
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", 0);
+  SetCharacteristic(record, "Rank", 0);
   IncRank(record);
   record.work.Promoted = true;
 }
 
 // The attache's and the aide's post: a step up in society, the title recomputed.
-void SocialPost(store::Record& record) {
+void SocialPost(state::Record& record) {
   record.log.AddToLog("Assigned to " + record.work.SAssignment);
-  store::IncAttribute(record, "+1 Soc");
-  store::SetNobility(record, record.header.SexText());
+  rules::IncAttribute(record, "+1 Soc");
+  rules::SetNobility(record, record.header.SexText());
 }
 
-void MilitaryAttache(store::Record& record) {
+void MilitaryAttache(state::Record& record) {
   SocialPost(record);
   if (GetCharacteristic(record, "Rank") < 10) {
     IncRank(record);
@@ -194,7 +194,7 @@ void MilitaryAttache(store::Record& record) {
   }
 }
 
-void GeneralOfficersAide(store::Record& record) {
+void GeneralOfficersAide(state::Record& record) {
   SocialPost(record);
   record.work.Aide = true;
   // After the last year of a term the Reenlist page comes first: the aide chooses his next
@@ -205,8 +205,8 @@ void GeneralOfficersAide(store::Record& record) {
   }
 }
 
-void SpecialAssignment(store::Record& record, const std::string& arm) {
-  store::WorkingValues& work = record.work;
+void SpecialAssignment(state::Record& record, const std::string& arm) {
+  state::WorkingValues& work = record.work;
   if (work.Aide) {
     work.Aide = false;
   } else {
@@ -219,12 +219,12 @@ void SpecialAssignment(store::Record& record, const std::string& arm) {
     record.rolls.Outcome(work.SAssignment);
   }
   const std::string assignment = work.SAssignment;
-  if (!SameText(assignment, "Cross Training")) store::AddSA(record, assignment);
+  if (!SameText(assignment, "Cross Training")) state::AddSA(record, assignment);
 
   if (SameText(assignment, "Cross Training")) {
     record.log.AddToLog("Assigned to " + assignment);
     // The XT page's Continue ends the year.
-    store::ShowPage(record, store::kXTPage);
+    state::ShowPage(record, state::kXTPage);
     return;
   }
   if (SameText(assignment, "Commando School")) {
@@ -262,13 +262,13 @@ void SpecialAssignment(store::Record& record, const std::string& arm) {
 
 }  // namespace
 
-void DoAssignment(store::Record& record) {
-  store::WorkingValues& work = record.work;
+void DoAssignment(state::Record& record) {
+  state::WorkingValues& work = record.work;
   // An aide whose post ended a term has not chosen his next assignment yet: he does now, and
   // the general assignment modifier of a GA page passed on the way serves no roll.
   if (work.Aide && work.GAssignment.empty()) {
     work.GADM = 0;
-    store::ShowPage(record, store::kAidePage);
+    state::ShowPage(record, state::kAidePage);
     return;
   }
   const std::string arm = record.header.ArmText;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -9,6 +9,6 @@ namespace halvard::career {
 // promotion, extra skill roll) or a special assignment (schools, cross-training, OCS, the
 // attache's and the aide's posts). Ends by showing the next page: the Final page on death, the
 // Skill, XT or Aide page where the year waits for a choice, else the year end's page.
-void DoAssignment(store::Record& record);
+void DoAssignment(state::Record& record);
 
 }  // namespace halvard::career

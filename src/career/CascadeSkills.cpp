@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "SkillList.h"
+#include "rules/Characteristics.h"
 #include "rules/RulesDatabase.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "state/CareerLists.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -20,7 +20,7 @@ constexpr const char* kGunsQuery = "select * from 'Guns'";
 
 // The value of column `wanted` in the first row of the query whose column `key` equals value.
 // Empty text when none does; nullopt when the database failed.
-std::optional<std::string> FirstMatch(store::Record& record, const char* query, const char* key,
+std::optional<std::string> FirstMatch(state::Record& record, const char* query, const char* key,
                                       std::string_view value, const char* wanted) {
   std::string found;
   const bool read = rules::RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
@@ -33,7 +33,7 @@ std::optional<std::string> FirstMatch(store::Record& record, const char* query, 
 }
 
 // The column `wanted` of every row of the query whose column `key` equals value, in order.
-std::vector<std::string> AllMatches(store::Record& record, const char* query, const char* key,
+std::vector<std::string> AllMatches(state::Record& record, const char* query, const char* key,
                                     std::string_view value, const char* wanted) {
   std::vector<std::string> found;
   const bool read = rules::RulesDatabase(record).EveryOfKey(
@@ -57,23 +57,23 @@ const WeaponGroup* FindWeaponGroup(std::string_view name) {
   return nullptr;
 }
 
-std::string GetSkillDescription(store::Record& record, std::string_view name) {
+std::string GetSkillDescription(state::Record& record, std::string_view name) {
   return FirstMatch(record, kSkillsQuery, "Name", name, "Description").value_or("");
 }
 
-std::vector<std::string> GetGunSet(store::Record& record, std::string_view groupOrSkill) {
+std::vector<std::string> GetGunSet(state::Record& record, std::string_view groupOrSkill) {
   return AllMatches(record, kGunsQuery, "Skill", groupOrSkill, "Gun");
 }
 
-std::string GetGunSkill(store::Record& record, std::string_view weapon) {
+std::string GetGunSkill(state::Record& record, std::string_view weapon) {
   return FirstMatch(record, kGunsQuery, "Gun", weapon, "Skill").value_or("");
 }
 
-std::vector<std::string> GetBladeSet(store::Record& record) {
+std::vector<std::string> GetBladeSet(state::Record& record) {
   return AllMatches(record, kSkillsQuery, "Special", "Blade Combat", "Name");
 }
 
-std::string GetWeaponDescription(store::Record& record, std::string_view weapon) {
+std::string GetWeaponDescription(state::Record& record, std::string_view weapon) {
   const std::optional<std::string> gun =
       FirstMatch(record, kGunsQuery, "Gun", weapon, "Description");
   // One failure is reported once: the second scan would only repeat the message.
@@ -90,18 +90,18 @@ std::string GetWeaponDescription(store::Record& record, std::string_view weapon)
   return read ? description : "";
 }
 
-void AwardSkill(store::Record& record, const std::string& name) {
+void AwardSkill(state::Record& record, const std::string& name) {
   if (name.empty()) return;
   AddSkill(record, name);
   record.log.AddToLog(name + " +1");
 }
 
-void AwardWeaponGroup(store::Record& record, const WeaponGroup& group) {
+void AwardWeaponGroup(state::Record& record, const WeaponGroup& group) {
   for (std::string_view member : group.members) AddSkill(record, std::string(member));
   for (std::string_view member : group.members) record.log.AddToLog(std::string(member) + " +1");
 }
 
-std::vector<std::string> SkillPickerItems(store::Record& record, std::string_view cascade) {
+std::vector<std::string> SkillPickerItems(state::Record& record, std::string_view cascade) {
   std::vector<std::string> items = GetSkillSet(record, cascade);
   if (!ZeroGCombat(record)) {
     std::erase_if(items, [](const std::string& item) { return SameText(item, "Zero-G Weapons"); });
@@ -109,13 +109,13 @@ std::vector<std::string> SkillPickerItems(store::Record& record, std::string_vie
   return items;
 }
 
-void DoSkillPicker(store::Record& record) {
+void DoSkillPicker(state::Record& record) {
   const std::string caption = record.work.SkillSelection + " requires a specific Skill selection";
   const std::vector<std::string> items = SkillPickerItems(record, record.work.SkillSelection);
   record.work.SkillSelection = record.choices.ChooseSkill(caption, items);
 }
 
-void ChooseAndAward(store::Record& record, const std::string& cascade, bool expandGroups) {
+void ChooseAndAward(state::Record& record, const std::string& cascade, bool expandGroups) {
   record.work.SkillSelection = cascade;
   DoSkillPicker(record);
   const std::string& chosen = record.work.SkillSelection;
@@ -127,10 +127,10 @@ void ChooseAndAward(store::Record& record, const std::string& cascade, bool expa
   }
 }
 
-void CascadeAward(store::Record& record, const std::string& result, CascadeSet set,
+void CascadeAward(state::Record& record, const std::string& result, CascadeSet set,
                   bool characteristicGains) {
   if (characteristicGains && result.starts_with('+')) {
-    store::IncAttribute(record, result);
+    rules::IncAttribute(record, result);
   } else if (InCascadeSet(set, result)) {
     ChooseAndAward(record, result, true);
   } else {
@@ -138,10 +138,10 @@ void CascadeAward(store::Record& record, const std::string& result, CascadeSet s
   }
 }
 
-void DoWeaponChoice(store::Record& record, const std::vector<std::string>& weapons) {
+void DoWeaponChoice(state::Record& record, const std::vector<std::string>& weapons) {
   if (weapons.empty()) return;
   const auto held = [&record](const std::string& weapon) {
-    return store::HasBenefit(record, weapon);
+    return state::HasBenefit(record, weapon);
   };
   const store::Choices::WeaponAnswer answer = record.choices.ChooseWeapon(weapons, held);
   if (answer.weapon.empty()) return;
@@ -152,7 +152,7 @@ void DoWeaponChoice(store::Record& record, const std::vector<std::string>& weapo
     AddSkill(record, skill);
     record.log.AddToLog(skill + " +1");
   } else {
-    store::AddBenefit(record, answer.weapon);
+    state::AddBenefit(record, answer.weapon);
     record.log.AddToLog("Weapon: " + answer.weapon);
   }
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -66,49 +66,49 @@ const WeaponGroup* FindWeaponGroup(std::string_view name);
 // message and gives empty text or an empty list; a name no row holds gives the same silently.
 
 // The Description of the first rules skill of that name.
-std::string GetSkillDescription(store::Record& record, std::string_view name);
+std::string GetSkillDescription(state::Record& record, std::string_view name);
 
 // The Gun of every Guns row whose Skill is the group or skill name, in table order.
-std::vector<std::string> GetGunSet(store::Record& record, std::string_view groupOrSkill);
+std::vector<std::string> GetGunSet(state::Record& record, std::string_view groupOrSkill);
 
 // The Skill (group or skill) of the first Guns row for the weapon.
-std::string GetGunSkill(store::Record& record, std::string_view weapon);
+std::string GetGunSkill(state::Record& record, std::string_view weapon);
 
 // The Name of every rules skill offered under "Blade Combat", in table order, at every tech
 // level.
-std::vector<std::string> GetBladeSet(store::Record& record);
+std::vector<std::string> GetBladeSet(state::Record& record);
 
 // The description of a weapon: a blade skill's description when the name is a blade, else the
 // first Guns row's description, else empty text.
-std::string GetWeaponDescription(store::Record& record, std::string_view weapon);
+std::string GetWeaponDescription(state::Record& record, std::string_view weapon);
 
 // Awards one level of the skill and logs the name and " +1". An empty name (a roll that found no
 // row, an empty choice) awards nothing and logs nothing.
-void AwardSkill(store::Record& record, const std::string& name);
+void AwardSkill(state::Record& record, const std::string& name);
 
 // Awards one level of each member of the group, in order, then logs one " +1" line per member.
-void AwardWeaponGroup(store::Record& record, const WeaponGroup& group);
+void AwardWeaponGroup(state::Record& record, const WeaponGroup& group);
 
 // The skill choice's menu for the cascade: GetSkillSet of the cascade, without "Zero-G
 // Weapons" unless the character has "Zero-G Combat".
-std::vector<std::string> SkillPickerItems(store::Record& record, std::string_view cascade);
+std::vector<std::string> SkillPickerItems(state::Record& record, std::string_view cascade);
 
 // The skill choice: offers the menu of the cascade held in SkillSelection under the caption
 // "<cascade> requires a specific Skill selection", first item selected, and waits for the
 // user's "Select"; SkillSelection then holds the chosen name (empty when nothing qualifies).
 // The choice is offered even when one skill qualifies.
-void DoSkillPicker(store::Record& record);
+void DoSkillPicker(state::Record& record);
 
 // A fixed award that opens the skill choice for the cascade; the chosen name is awarded, as the
 // members of a weapon group when expandGroups, else under its own name. An empty choice awards
 // nothing.
-void ChooseAndAward(store::Record& record, const std::string& cascade, bool expandGroups);
+void ChooseAndAward(state::Record& record, const std::string& cascade, bool expandGroups);
 
 // The cascade award of a table result: with characteristicGains a result beginning with "+" is
 // a characteristic raise (IncAttribute); a result in the cascade set opens the skill choice and
 // awards the chosen skill or weapon group; any other result is awarded under its own name. An
 // empty result awards nothing.
-void CascadeAward(store::Record& record, const std::string& result, CascadeSet set,
+void CascadeAward(state::Record& record, const std::string& result, CascadeSet set,
                   bool characteristicGains);
 
 // The weapon choice of a weapon benefit: the weapons offered, the first selected; option 1
@@ -117,6 +117,6 @@ void CascadeAward(store::Record& record, const std::string& result, CascadeSet s
 // option 1 raises the weapon's skill (GetGunSkill; the weapon's own name when it has none or
 // when that is a weapon group, whose members are the weapons themselves) and logs it with
 // " +1". No weapons: nothing happens.
-void DoWeaponChoice(store::Record& record, const std::vector<std::string>& weapons);
+void DoWeaponChoice(state::Record& record, const std::vector<std::string>& weapons);
 
 }  // namespace halvard::career

@@ -5,9 +5,9 @@
 
 #include "CascadeSkills.h"
 #include "SkillTables.h"
-#include "StoreValues.h"
 #include "YearEnd.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -35,7 +35,7 @@ constexpr std::array<AideChoice, 7> kAideChoices = {{
 
 }  // namespace
 
-void PrepareXTPage(store::Record& record) {
+void PrepareXTPage(state::Record& record) {
   const std::string arm = GetText(record, "Arm");
   const bool marines = SameText(GetText(record, "Service"), "Marines");
   const bool infantryOrMarine = SameText(arm, "Infantry") || SameText(arm, "Marine");
@@ -50,29 +50,29 @@ void PrepareXTPage(store::Record& record) {
       offered[static_cast<std::size_t>(i)] = false;
   }
   for (int i = 0; i < static_cast<int>(offered.size()); ++i) {
-    store::Control& option = record.panel.Option(kXTGroup, i);
+    state::Control& option = record.panel.Option(kXTGroup, i);
     option.enabled = offered[static_cast<std::size_t>(i)];
     if (!option.enabled) option.selected = false;
   }
 }
 
-void XTButton_Action(store::Record& record) {
+void XTButton_Action(state::Record& record) {
   const int chosen = record.panel.Selected(kXTGroup);
   if (chosen < 0) return;
   const std::string arm = record.panel.Option(kXTGroup, chosen).text;
-  store::AddSA(record, "Cross Training-" + arm);
-  store::AddXT(record, arm);
+  state::AddSA(record, "Cross Training-" + arm);
+  state::AddXT(record, arm);
   CascadeAward(record, GetMOSSkill(record, arm), kMOSCascadeSet, false);
   YearEnd(record);
 }
 
-void AideButton_Action(store::Record& record) {
+void AideButton_Action(state::Record& record) {
   const int chosen = record.panel.Selected("AideRadioButton");
   if (chosen < 0) return;
   const AideChoice& choice = kAideChoices[static_cast<std::size_t>(chosen)];
   record.work.GAssignment = choice.general;
   record.work.SAssignment = choice.special;
-  store::ShowPage(record, store::kAssignmentPage);
+  state::ShowPage(record, state::kAssignmentPage);
 }
 
 }  // namespace halvard::career

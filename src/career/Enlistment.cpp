@@ -6,8 +6,8 @@
 
 #include "CascadeSkills.h"
 #include "Rank.h"
-#include "StoreValues.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -25,18 +25,18 @@ struct Modifier {
   int dm;
 };
 
-int ModifierOf(store::Record& record, const Modifier& modifier) {
+int ModifierOf(state::Record& record, const Modifier& modifier) {
   return GetCharacteristic(record, modifier.attribute) >= modifier.atLeast ? modifier.dm : 0;
 }
 
 // The modifier as a roll shows it, with its reason ("Intelligence 9+").
-store::RollModifier RollModifierOf(store::Record& record, const Modifier& modifier) {
+store::RollModifier RollModifierOf(state::Record& record, const Modifier& modifier) {
   return {ModifierOf(record, modifier),
           std::string(modifier.attribute) + " " + std::to_string(modifier.atLeast) + "+"};
 }
 
 // Two dice plus the modifiers meet the target.
-bool Roll(store::Record& record, std::string purpose, int target,
+bool Roll(state::Record& record, std::string purpose, int target,
           std::initializer_list<Modifier> modifiers) {
   store::RollRequest request{std::move(purpose), 2, {}, target};
   for (const Modifier& modifier : modifiers) {
@@ -55,8 +55,8 @@ struct Service {
 };
 
 constexpr std::array<Service, 2> kServices = {{
-    {"Army", "ArmyStaticText", 5, {"Dexterity", 6, 1}, {"Endurance", 5, 2}, store::kMAPage},
-    {"Marines", "MarinesStaticText", 9, {"Intelligence", 8, 1}, {"Strength", 8, 2}, store::kNAPage},
+    {"Army", "ArmyStaticText", 5, {"Dexterity", 6, 1}, {"Endurance", 5, 2}, state::kMAPage},
+    {"Marines", "MarinesStaticText", 9, {"Intelligence", 8, 1}, {"Strength", 8, 2}, state::kNAPage},
 }};
 
 // The numbers and names of one academy page.
@@ -75,7 +75,7 @@ struct AcademyPage {
   Modifier rotc;
 };
 
-const AcademyPage kMA = {store::kMAPage,
+const AcademyPage kMA = {state::kMAPage,
                          "Army",
                          "MARadioButton",
                          "MACheckBox",
@@ -88,7 +88,7 @@ const AcademyPage kMA = {store::kMAPage,
                          {"Education", 8, 2},
                          {"Strength", 10, 1}};
 
-const AcademyPage kNA = {store::kNAPage,
+const AcademyPage kNA = {state::kNAPage,
                          "Marines",
                          "NARadioButton",
                          "NACheckBox",
@@ -106,23 +106,23 @@ constexpr int kCollegeOption = 1;
 constexpr int kEnlistOption = 2;
 
 // Enables or disables an option with its rule texts; a disabled option is also cleared.
-void SetOffered(store::PagePanel& panel, const char* group, int index,
+void SetOffered(state::PagePanel& panel, const char* group, int index,
                 const std::array<const char*, 3>& texts, bool offered) {
-  store::Control& option = panel.Option(group, index);
+  state::Control& option = panel.Option(group, index);
   option.enabled = offered;
   if (!offered) option.selected = false;
   for (const char* text : texts) panel.Item(text).enabled = offered;
 }
 
-void SetServiceOffered(store::PagePanel& panel, int index, bool offered) {
-  store::Control& option = panel.Option(kServiceGroup, index);
+void SetServiceOffered(state::PagePanel& panel, int index, bool offered) {
+  state::Control& option = panel.Option(kServiceGroup, index);
   option.enabled = offered;
   if (!offered) option.selected = false;
   panel.Item(kServices[static_cast<std::size_t>(index)].ruleText).enabled = offered;
 }
 
 // Adds years to the age without aging rolls, shows and logs it.
-void AddYears(store::Record& record, int years) {
+void AddYears(state::Record& record, int years) {
   const std::optional<int> age = record.store.AdjustCharacteristic("Age", years, INT_MIN, INT_MAX);
   if (!age) return;
   record.header.AgeText = Decimal(*age);
@@ -131,7 +131,7 @@ void AddYears(store::Record& record, int years) {
 
 // One die, +1 with Int 9+, less the base; at least 1. Logged as "Edu +G" and added to
 // Education, with no upper limit.
-void EducationGain(store::Record& record, int base) {
+void EducationGain(state::Record& record, int base) {
   int gain = store::Roll(
       record.dice, record.rolls,
       {"Education gain", 1, {RollModifierOf(record, {"Intelligence", 9, 1}), {-base, "base"}}});
@@ -140,22 +140,22 @@ void EducationGain(store::Record& record, int base) {
   record.log.AddToLog("Edu +" + Decimal(gain));
   const std::optional<int> education =
       record.store.AdjustCharacteristic("Education", gain, INT_MIN, INT_MAX);
-  if (education) record.header.Upp[store::HeaderFields::Edu] = store::Hx(*education);
+  if (education) record.header.Upp[state::HeaderFields::Edu] = store::Hx(*education);
 }
 
-void EnterService(store::Record& record, int year) {
+void EnterService(state::Record& record, int year) {
   record.SetTerm(1, year);
-  store::ShowPage(record, store::kArmPage);
+  state::ShowPage(record, state::kArmPage);
 }
 
-void FailedYear(store::Record& record, const std::string& line) {
+void FailedYear(state::Record& record, const std::string& line) {
   record.log.AddToLog(line);
   AddYears(record, 1);
   EnterService(record, 2);
 }
 
-void AcademySkills(store::Record& record, const AcademyPage& page) {
-  if (page.page == store::kMAPage) {
+void AcademySkills(state::Record& record, const AcademyPage& page) {
+  if (page.page == state::kMAPage) {
     AwardWeaponGroup(record, kWeaponGroups[0]);
     for (const char* skill :
          {"Administration", "Computer", "Forward Observer", "Heavy Weapons", "Leader", "Tactics"}) {
@@ -177,8 +177,8 @@ void AcademySkills(store::Record& record, const AcademyPage& page) {
   }
 }
 
-void Academy(store::Record& record, const AcademyPage& page) {
-  store::PagePanel& panel = record.panel;
+void Academy(state::Record& record, const AcademyPage& page) {
+  state::PagePanel& panel = record.panel;
   const std::string academy = page.academy;
   if (!Roll(record, academy + " admission", 10, {page.admission})) {
     record.log.AddToLog("Denied admission to " + academy);
@@ -208,8 +208,8 @@ void Academy(store::Record& record, const AcademyPage& page) {
   panel.Item(page.rotcBox).enabled = true;
 }
 
-void College(store::Record& record, const AcademyPage& page) {
-  store::PagePanel& panel = record.panel;
+void College(state::Record& record, const AcademyPage& page) {
+  state::PagePanel& panel = record.panel;
   if (!Roll(record, "College admission", 9, {{"Education", 9, 2}})) {
     record.log.AddToLog("Denied admission to College");
     SetOffered(panel, page.group, kCollegeOption, page.collegeTexts, false);
@@ -247,8 +247,8 @@ void College(store::Record& record, const AcademyPage& page) {
   SetOffered(panel, page.group, kAcademyOption, page.academyTexts, true);
 }
 
-void AcademyPageAction(store::Record& record, const AcademyPage& page) {
-  store::PagePanel& panel = record.panel;
+void AcademyPageAction(state::Record& record, const AcademyPage& page) {
+  state::PagePanel& panel = record.panel;
   record.work.FirstTerm = true;
   const std::string enlisted = std::string("Enlisted in ") + page.service;
   switch (panel.Selected(page.group)) {
@@ -278,8 +278,8 @@ void AcademyPageAction(store::Record& record, const AcademyPage& page) {
 
 }  // namespace
 
-void ServiceButton_Action(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void ServiceButton_Action(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   const int chosen = panel.Selected(kServiceGroup);
   if (chosen < 0) return;
   const Service& service = kServices[static_cast<std::size_t>(chosen)];
@@ -291,7 +291,7 @@ void ServiceButton_Action(store::Record& record) {
     record.log.AddToLog(std::string("Service=") + service.name);
     SetServiceOffered(panel, other, true);
     PrepareAcademyPage(record, service.academyPage);
-    store::ShowPage(record, service.academyPage);
+    state::ShowPage(record, service.academyPage);
   } else {
     record.log.AddToLog(std::string(service.name) + " enlistment attempt failed");
     SetServiceOffered(panel, chosen, false);
@@ -305,19 +305,19 @@ void ServiceButton_Action(store::Record& record) {
   }
 }
 
-void PrepareAcademyPage(store::Record& record, int page) {
-  const AcademyPage& academy = page == store::kNAPage ? kNA : kMA;
-  store::PagePanel& panel = record.panel;
+void PrepareAcademyPage(state::Record& record, int page) {
+  const AcademyPage& academy = page == state::kNAPage ? kNA : kMA;
+  state::PagePanel& panel = record.panel;
   const bool offered = GetCharacteristic(record, "Social") >= academy.socialNeeded;
   SetOffered(panel, academy.group, kAcademyOption, academy.academyTexts, offered);
   if (panel.Selected(academy.group) < 0) panel.Item(academy.continueButton).enabled = false;
 }
 
-void MAButton_Action(store::Record& record) {
+void MAButton_Action(state::Record& record) {
   AcademyPageAction(record, kMA);
 }
 
-void NAButton_Action(store::Record& record) {
+void NAButton_Action(state::Record& record) {
   AcademyPageAction(record, kNA);
 }
 

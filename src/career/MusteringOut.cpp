@@ -5,17 +5,17 @@
 
 #include "CascadeSkills.h"
 #include "SkillList.h"
-#include "StoreValues.h"
+#include "rules/Characteristics.h"
 #include "rules/RulesDatabase.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
 
 using store::SameText;
 
-int GetCashBenefit(store::Record& record, std::string_view service) {
+int GetCashBenefit(state::Record& record, std::string_view service) {
   const int total =
       store::Roll(record.dice, record.rolls,
                   {"Mustering out: cash", 1, {{Gambling(record) ? 1 : 0, "Gambling"}}});
@@ -27,7 +27,7 @@ int GetCashBenefit(store::Record& record, std::string_view service) {
   return credits;
 }
 
-std::string GetMaterialBenefit(store::Record& record, std::string_view service,
+std::string GetMaterialBenefit(state::Record& record, std::string_view service,
                                bool colonelBoxChecked) {
   const int total = store::Roll(
       record.dice, record.rolls,
@@ -40,7 +40,7 @@ std::string GetMaterialBenefit(store::Record& record, std::string_view service,
   return benefit;
 }
 
-std::vector<int> GetCashSet(store::Record& record, std::string_view service) {
+std::vector<int> GetCashSet(state::Record& record, std::string_view service) {
   std::vector<int> credits;
   if (!rules::RulesDatabase(record).EveryOfKey(
           "select * from Cash ORDER BY Roll", "Service", service,
@@ -50,7 +50,7 @@ std::vector<int> GetCashSet(store::Record& record, std::string_view service) {
   return credits;
 }
 
-std::vector<std::string> GetMaterialSet(store::Record& record, std::string_view service) {
+std::vector<std::string> GetMaterialSet(state::Record& record, std::string_view service) {
   std::vector<std::string> benefits;
   if (!rules::RulesDatabase(record).EveryOfKey(
           "select * from Material ORDER BY Roll", "Service", service, [&](SQLite::Statement& row) {
@@ -67,7 +67,7 @@ constexpr const char* kMusterGroup = "MusterRadioButton";
 constexpr const char* kColonelBox = "MusterCheckbox";
 constexpr int kCashOption = 1;
 
-void ShowRolls(store::PagePanel& panel) {
+void ShowRolls(state::PagePanel& panel) {
   panel.Item("MusterTotalStaticText").text = store::Decimal(panel.TotalRolls);
   panel.Item("MusterCashStaticText").text = store::Decimal(panel.CashRolls);
 }
@@ -88,7 +88,7 @@ int RetirementPay(int term) {
 }
 
 // The guns of the weapon groups the character is trained in, each group known by one member.
-std::vector<std::string> OfferedGuns(store::Record& record) {
+std::vector<std::string> OfferedGuns(state::Record& record) {
   std::vector<std::string> guns;
   const auto addGroup = [&](const char* member, const char* group) {
     if (!HasSkill(record, member)) return;
@@ -105,22 +105,22 @@ std::vector<std::string> OfferedGuns(store::Record& record) {
 
 }  // namespace
 
-void PrepareMusterPage(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void PrepareMusterPage(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   panel.Option(kMusterGroup, kCashOption).enabled = true;
   panel.Item("MusterCStaticText").enabled = true;
 
   const int term = GetCharacteristic(record, "Term");
   if (GetFlag(record, "Retired")) {
     const int pay = RetirementPay(term);
-    record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Pension'", pay);
+    SetCharacteristic(record, "Pension", pay);
     record.log.AddToLog("Annual retirement pay is CR" + store::Decimal(pay));
   }
 
   const bool officer = GetFlag(record, "Officer");
   const int rank = GetCharacteristic(record, "Rank");
   // Only an officer of colonel's rank may tick the box; nobody else keeps a tick from before.
-  store::Control& colonel = panel.Item(kColonelBox);
+  state::Control& colonel = panel.Item(kColonelBox);
   colonel.enabled = officer && rank >= 6;
   if (!colonel.enabled) colonel.selected = false;
 
@@ -138,8 +138,8 @@ void PrepareMusterPage(store::Record& record) {
   panel.Item("MusterButton").enabled = panel.Selected(kMusterGroup) >= 0;
 }
 
-void MusterButton_Action(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void MusterButton_Action(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   const int chosen = panel.Selected(kMusterGroup);
   if (chosen < 0 || panel.TotalRolls <= 0) return;
   if (chosen == kCashOption) {
@@ -158,19 +158,19 @@ void MusterButton_Action(store::Record& record) {
     panel.Item("MusterCStaticText").enabled = false;
     while (panel.TotalRolls > 0) DoMaterialBenefit(record);
   }
-  if (panel.TotalRolls == 0) store::ShowPage(record, store::kFinalPage);
+  if (panel.TotalRolls == 0) state::ShowPage(record, state::kFinalPage);
 }
 
-void DoMaterialBenefit(store::Record& record) {
-  store::PagePanel& panel = record.panel;
-  const store::Control& colonel = panel.Item(kColonelBox);
+void DoMaterialBenefit(state::Record& record) {
+  state::PagePanel& panel = record.panel;
+  const state::Control& colonel = panel.Item(kColonelBox);
   const std::string benefit =
       GetMaterialBenefit(record, record.header.ServiceText, colonel.enabled && colonel.selected);
   if (benefit.starts_with('+')) {
     const int points = benefit.size() > 1 && benefit[1] == '2' ? 2 : 1;
-    for (int i = 0; i < points; ++i) store::IncAttribute(record, benefit);
+    for (int i = 0; i < points; ++i) rules::IncAttribute(record, benefit);
     if (benefit.size() > 3 && SameText(benefit.substr(3, 3), "Soc")) {
-      store::SetNobility(record, record.header.SexText());
+      rules::SetNobility(record, record.header.SexText());
     }
   } else if (SameText(benefit, "Blade")) {
     DoWeaponChoice(record, GetBladeSet(record));
@@ -183,7 +183,7 @@ void DoMaterialBenefit(store::Record& record) {
     }
   } else if (!benefit.empty()) {
     // A roll with no row (incomplete rules data) gives nothing rather than a nameless benefit.
-    store::AddBenefit(record, benefit);
+    state::AddBenefit(record, benefit);
     record.log.AddToLog("Benefit: " + benefit);
   }
   --panel.TotalRolls;

@@ -4,15 +4,15 @@
 #include <optional>
 
 #include "rules/RulesDatabase.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
 
-void IncRank(store::Record& record) {
+void IncRank(state::Record& record) {
   const std::optional<int> rank = record.store.AdjustCharacteristic("Rank", 1, INT_MIN, INT_MAX);
   if (!rank) return;
-  const bool officer =
-      record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'");
+  const bool officer = GetFlag(record, "Officer");
   const char* query = officer ? "select Title from Ranks where Type = 'Officer' ORDER BY Rank"
                               : "select Title from Ranks where Type = 'Enlisted' ORDER BY Rank";
   std::optional<std::string> title;
@@ -23,10 +23,7 @@ void IncRank(store::Record& record) {
     return true;
   });
   if (!title) return;
-  if (store::SameText(*title, "Major") &&
-      store::SameText(
-          record.store.GetString("SELECT Value FROM Strings WHERE Attribute = 'Service'"),
-          "Marines")) {
+  if (store::SameText(*title, "Major") && store::SameText(GetText(record, "Service"), "Marines")) {
     title = "Force Commander";
   }
   record.header.RankText = *title;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -9,6 +9,6 @@ namespace halvard::career {
 // "Promoted to " and the title. A store failure changes nothing; a rules database that cannot
 // be read, or has no row for the new rank, leaves the rank raised and the title and log as
 // they were.
-void IncRank(store::Record& record);
+void IncRank(state::Record& record);
 
 }  // namespace halvard::career

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "StoreValues.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Dice.h"
 #include "store/Text.h"
 
@@ -16,36 +16,36 @@ using store::SameText;
 constexpr const char* kReenlistGroup = "ReenlistRadioButton";
 constexpr const char* kServeBox = "ReenlistCheckBox";
 
-void StartNextTerm(store::Record& record, int term) {
+void StartNextTerm(state::Record& record, int term) {
   record.SetTerm(term + 1, 1);
-  if (store::GetXTSet(record).size() >= 2) {
-    store::ShowPage(record, store::kArmPage);
+  if (state::GetXTSet(record).size() >= 2) {
+    state::ShowPage(record, state::kArmPage);
   } else if (record.work.Aide && record.work.GAssignment.empty()) {
     // An aide whose post ended the last term chooses this term's first assignment.
-    store::ShowPage(record, store::kAidePage);
+    state::ShowPage(record, state::kAidePage);
   } else if (GetCharacteristic(record, "Education") >= 8 || GetFlag(record, "Officer")) {
-    store::ShowPage(record, store::kGAPage);
+    state::ShowPage(record, state::kGAPage);
   } else {
-    store::ShowPage(record, store::kAssignmentPage);
+    state::ShowPage(record, state::kAssignmentPage);
   }
 }
 
-void Leave(store::Record& record, int term, const char* musterLine, const char* retireLine) {
+void Leave(state::Record& record, int term, const char* musterLine, const char* retireLine) {
   if (term < 5) {
     record.log.AddToLog(musterLine);
   } else {
     SetFlag(record, "Retired", true);
     record.log.AddToLog(retireLine);
   }
-  store::ShowPage(record, store::kMusterPage);
+  state::ShowPage(record, state::kMusterPage);
 }
 
 }  // namespace
 
-void PrepareReenlistPage(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void PrepareReenlistPage(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   bool artilleryOrCavalry = false;
-  for (const std::string& arm : store::GetXTSet(record)) {
+  for (const std::string& arm : state::GetXTSet(record)) {
     artilleryOrCavalry =
         artilleryOrCavalry || SameText(arm, "Artillery") || SameText(arm, "Cavalry");
   }
@@ -56,10 +56,10 @@ void PrepareReenlistPage(store::Record& record) {
   if (term == 8) {
     record.log.AddToLog("Retired due to age");
     SetFlag(record, "Retired", true);
-    store::ShowPage(record, store::kMusterPage);
+    state::ShowPage(record, state::kMusterPage);
     return;
   }
-  store::Control& reenlist = panel.Option(kReenlistGroup, 0);
+  state::Control& reenlist = panel.Option(kReenlistGroup, 0);
   if (term == 7) {
     reenlist.enabled = false;
     reenlist.selected = false;
@@ -71,8 +71,8 @@ void PrepareReenlistPage(store::Record& record) {
   panel.Item("ReenlistButton").enabled = panel.Selected(kReenlistGroup) >= 0;
 }
 
-void ReenlistButton_Action(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void ReenlistButton_Action(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   const int term = GetCharacteristic(record, "Term");
   if (panel.Selected(kReenlistGroup) != 0) {
     const bool denied = store::Roll(record.dice, record.rolls,

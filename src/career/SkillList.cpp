@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/RulesDatabase.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -24,7 +25,7 @@ bool Uncounted(std::string_view skill) {
   return false;
 }
 
-int LevelOf(store::Record& record, std::string_view name) {
+int LevelOf(state::Record& record, std::string_view name) {
   for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
     if (SameText(row.name, name)) return row.count;
   }
@@ -33,42 +34,42 @@ int LevelOf(store::Record& record, std::string_view name) {
 
 }  // namespace
 
-void AddSkill(store::Record& record, std::string_view selection, const std::string& name) {
+void AddSkill(state::Record& record, std::string_view selection, const std::string& name) {
   store::ListTable skills = store::kSkillsList;
   skills.query = selection;
   record.store.AddToList(skills, name);
   CheckSkillLimit(record);
 }
 
-void AddSkill(store::Record& record, const std::string& name) {
+void AddSkill(state::Record& record, const std::string& name) {
   AddSkill(record, store::kSkillsList.query, name);
 }
 
-void DeleteSkills(store::Record& record) {
+void DeleteSkills(state::Record& record) {
   record.store.DeleteAll(store::kSkillsList);
 }
 
-std::vector<std::string> GetSkills(store::Record& record) {
+std::vector<std::string> GetSkills(state::Record& record) {
   return record.store.ReadAll(store::kSkillsList, 24);
 }
 
-bool HasSkill(store::Record& record, std::string_view name) {
+bool HasSkill(state::Record& record, std::string_view name) {
   return record.store.Has(store::kSkillsList, name);
 }
 
-int GetCutlassSkill(store::Record& record) {
+int GetCutlassSkill(state::Record& record) {
   return LevelOf(record, "Cutlass");
 }
 
-bool ZeroGCombat(store::Record& record) {
+bool ZeroGCombat(state::Record& record) {
   return HasSkill(record, "Zero-G Combat");
 }
 
-bool Gambling(store::Record& record) {
+bool Gambling(state::Record& record) {
   return HasSkill(record, "Gambling");
 }
 
-bool SkillLevel2(store::Record& record, const std::vector<std::string>& names) {
+bool SkillLevel2(state::Record& record, const std::vector<std::string>& names) {
   for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
     if (row.count < 2) continue;
     for (const std::string& name : names) {
@@ -78,7 +79,7 @@ bool SkillLevel2(store::Record& record, const std::vector<std::string>& names) {
   return false;
 }
 
-void CheckSkillLimit(store::Record& record) {
+void CheckSkillLimit(state::Record& record) {
   // The check follows an award, so an empty list means the store could not be read: there is
   // no total to compare then.
   const std::vector<store::ListRow> rows = record.store.Rows(store::kSkillsList);
@@ -88,12 +89,11 @@ void CheckSkillLimit(store::Record& record) {
     if (!Uncounted(row.name)) total += row.count;
   }
   const int limit =
-      record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Intelligence'") +
-      record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Education'");
+      GetCharacteristic(record, "Intelligence") + GetCharacteristic(record, "Education");
   if (total == limit) record.log.AddToLog("***Max Skill Level Limit Reached!***");
 }
 
-std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cascade) {
+std::vector<std::string> GetSkillSet(state::Record& record, std::string_view cascade) {
   const int techLevel = record.header.HomeTL;
   std::vector<std::string> names;
   rules::RulesDatabase(record).Walk("select * from Skills ORDER BY Name",
@@ -109,7 +109,7 @@ std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cas
   return names;
 }
 
-std::vector<std::string> GetAllSkills(store::Record& record) {
+std::vector<std::string> GetAllSkills(state::Record& record) {
   std::vector<std::string> names;
   rules::RulesDatabase(record).Walk("select Name from Skills ORDER BY Name",
                                     [&](SQLite::Statement& row) {

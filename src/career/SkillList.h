@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -14,34 +14,34 @@ namespace halvard::career {
 
 // Raises the named skill by one level, creating it at level 1, by scanning the rows of the
 // selection ("select * from 'Skills'"); then checks the skill limit. Logs nothing else.
-void AddSkill(store::Record& record, std::string_view selection, const std::string& name);
+void AddSkill(state::Record& record, std::string_view selection, const std::string& name);
 // AddSkill with the usual selection.
-void AddSkill(store::Record& record, const std::string& name);
+void AddSkill(state::Record& record, const std::string& name);
 
-void DeleteSkills(store::Record& record);
+void DeleteSkills(state::Record& record);
 
 // Every skill as its name cut to its first 24 characters (never inside one), "-", its level.
-std::vector<std::string> GetSkills(store::Record& record);
+std::vector<std::string> GetSkills(state::Record& record);
 
-bool HasSkill(store::Record& record, std::string_view name);
+bool HasSkill(state::Record& record, std::string_view name);
 
 // The level of "Cutlass", 0 without it.
-int GetCutlassSkill(store::Record& record);
-bool ZeroGCombat(store::Record& record);
-bool Gambling(store::Record& record);
+int GetCutlassSkill(state::Record& record);
+bool ZeroGCombat(state::Record& record);
+bool Gambling(state::Record& record);
 
 // True when a skill of level 2 or more has one of the names.
-bool SkillLevel2(store::Record& record, const std::vector<std::string>& names);
+bool SkillLevel2(state::Record& record, const std::vector<std::string>& names);
 
 // Logs "***Max Skill Level Limit Reached!***" when the counted total of levels equals
 // Intelligence plus Education. The weapon-group members other than one per group do not count.
-void CheckSkillLimit(store::Record& record);
+void CheckSkillLimit(state::Record& record);
 
 // The rules' skills offered under the cascade skill at the header's home tech level, in
 // ascending name order ignoring case (store::SortNames).
-std::vector<std::string> GetSkillSet(store::Record& record, std::string_view cascade);
+std::vector<std::string> GetSkillSet(state::Record& record, std::string_view cascade);
 
 // Every skill name of the rules, in ascending name order ignoring case.
-std::vector<std::string> GetAllSkills(store::Record& record);
+std::vector<std::string> GetAllSkills(state::Record& record);
 
 }  // namespace halvard::career

@@ -6,8 +6,8 @@
 #include "CascadeSkills.h"
 #include "SkillList.h"
 #include "SkillTables.h"
-#include "StoreValues.h"
 #include "YearEnd.h"
+#include "state/StoreValues.h"
 #include "store/Dice.h"
 #include "store/Text.h"
 
@@ -35,14 +35,14 @@ constexpr std::array<SkillTableOption, 6> kTables = {{
 }};
 enum { kArmy, kMarine, kNCO, kCommand, kStaff, kShipboard };
 
-void Offer(store::PagePanel& panel, int index) {
+void Offer(state::PagePanel& panel, int index) {
   panel.Option(kSkillGroup, index).enabled = true;
   panel.Item(kTables[static_cast<std::size_t>(index)].column).enabled = true;
 }
 
 // A Marine's "Blade Combat" becomes "Cutlass" unless one die plus the cutlass modifier
 // (3 at level 1, 6 at level 2 or more) reaches 9.
-std::string CutlassRule(store::Record& record, std::string result) {
+std::string CutlassRule(state::Record& record, std::string result) {
   if (!SameText(GetText(record, "Service"), "Marines") || !SameText(result, "Blade Combat")) {
     return result;
   }
@@ -59,10 +59,10 @@ std::string CutlassRule(store::Record& record, std::string result) {
 
 }  // namespace
 
-void PrepareSkillPage(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void PrepareSkillPage(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   for (int i = 0; i < static_cast<int>(kTables.size()); ++i) {
-    store::Control& option = panel.Option(kSkillGroup, i);
+    state::Control& option = panel.Option(kSkillGroup, i);
     option.enabled = false;
     option.selected = false;
     panel.Item(kTables[static_cast<std::size_t>(i)].column).enabled = false;
@@ -91,7 +91,7 @@ void PrepareSkillPage(store::Record& record) {
   if (panel.Selected(kSkillGroup) < 0) panel.Item("SkillButton").enabled = false;
 }
 
-void SkillButton_Action(store::Record& record) {
+void SkillButton_Action(state::Record& record) {
   const int chosen = record.panel.Selected(kSkillGroup);
   // No table chosen: no roll (the button waits for a choice).
   if (chosen < 0) return;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
 // The Skill page's entry action: the skill tables offered by service, rank and assignment, the
 // MOS column of the arm, SkillButton disabled when no offered table is selected.
-void PrepareSkillPage(store::Record& record);
+void PrepareSkillPage(state::Record& record);
 
 // The Skill page's Continue: the skill roll on the selected table, then the year end.
-void SkillButton_Action(store::Record& record);
+void SkillButton_Action(state::Record& record);
 
 }  // namespace halvard::career

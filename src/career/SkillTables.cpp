@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "rules/RulesDatabase.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -12,26 +13,23 @@ using store::SameText;
 
 namespace {
 
-constexpr const char* kOfficerQuery = "SELECT Value FROM Booleans WHERE Attribute = 'Officer'";
-constexpr const char* kRankQuery = "SELECT Value FROM Characteristics WHERE Attribute = 'Rank'";
-
 // The modifier of a skill table by rank. The NCO, Command and Staff tables look at the rank
 // number alone: the Skill page offers them only to characters of the right kind.
-int SkillTableDM(store::Record& record, std::string_view category) {
+int SkillTableDM(state::Record& record, std::string_view category) {
   if (SameText(category, "Army") || SameText(category, "Marine")) {
-    if (!record.store.GetBool(kOfficerQuery)) return 0;
-    const int rank = record.store.GetInt(kRankQuery);
+    if (!GetFlag(record, "Officer")) return 0;
+    const int rank = GetCharacteristic(record, "Rank");
     if (rank >= 1 && rank <= 3) return 1;
     if (rank >= 4 && rank <= 6) return 2;
     if (rank >= 7 && rank <= 10) return 3;
     return 0;
   }
   if (SameText(category, "NCO")) {
-    const int rank = record.store.GetInt(kRankQuery);
+    const int rank = GetCharacteristic(record, "Rank");
     return rank >= 5 && rank <= 9 ? rank - 4 : 0;
   }
   if (SameText(category, "Command") || SameText(category, "Staff")) {
-    const int rank = record.store.GetInt(kRankQuery);
+    const int rank = GetCharacteristic(record, "Rank");
     if (rank >= 4 && rank <= 6) return 1;
     if (rank >= 7 && rank <= 10) return 2;
     return 0;
@@ -40,7 +38,7 @@ int SkillTableDM(store::Record& record, std::string_view category) {
 }
 
 // The Skill of the first row of the query whose key column equals key and whose Roll is roll.
-std::string FirstSkill(store::Record& record, const char* query, const char* keyColumn,
+std::string FirstSkill(state::Record& record, const char* query, const char* keyColumn,
                        std::string_view key, int roll) {
   std::string skill;
   rules::RulesDatabase(record).FirstOfRoll(
@@ -51,7 +49,7 @@ std::string FirstSkill(store::Record& record, const char* query, const char* key
 
 }  // namespace
 
-std::string GetSkillTableSkill(store::Record& record, std::string_view category) {
+std::string GetSkillTableSkill(state::Record& record, std::string_view category) {
   const int dm = SkillTableDM(record, category);
   const int total = store::Roll(record.dice, record.rolls,
                                 {"Skill table " + std::string(category), 1, {{dm, "rank"}}});
@@ -60,7 +58,7 @@ std::string GetSkillTableSkill(store::Record& record, std::string_view category)
   return skill;
 }
 
-std::string GetMOSSkill(store::Record& record, std::string_view arm) {
+std::string GetMOSSkill(state::Record& record, std::string_view arm) {
   const int total = store::Roll(record.dice, record.rolls,
                                 {"Specialty table " + std::string(arm),
                                  1,
@@ -70,7 +68,7 @@ std::string GetMOSSkill(store::Record& record, std::string_view arm) {
   return skill;
 }
 
-std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view arm) {
+std::vector<std::string> GetMOSSkillSet(state::Record& record, std::string_view arm) {
   std::vector<std::string> skills;
   const bool read = rules::RulesDatabase(record).EveryOfKey(
       "select * from MOS ORDER BY Roll", "Arm", arm,
@@ -91,7 +89,7 @@ std::string SkillColumnName(std::string_view skill) {
   return std::string(skill);
 }
 
-std::string SkillTableColumn(store::Record& record, std::string_view category) {
+std::string SkillTableColumn(state::Record& record, std::string_view category) {
   // The first row of each roll, as the roll itself reads them.
   std::map<int, std::string> byRoll;
   const bool read = rules::RulesDatabase(record).EveryOfKey(

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -16,19 +16,19 @@ namespace halvard::career {
 // One die plus the rank modifier of the category ("Army", "Marine", "NCO", "Command", "Staff",
 // "Shipboard"), read from the store's Officer flag and Rank; the Skill of the first SkillTable
 // row of that category and roll, or empty text.
-std::string GetSkillTableSkill(store::Record& record, std::string_view category);
+std::string GetSkillTableSkill(state::Record& record, std::string_view category);
 
 // One die, plus one at a home tech level of 12 or more; the Skill of the first MOS row of the
 // arm and roll, or empty text.
-std::string GetMOSSkill(store::Record& record, std::string_view arm);
+std::string GetMOSSkill(state::Record& record, std::string_view arm);
 
 // The Skill of every MOS row of the arm, in ascending roll order; empty on failure.
-std::vector<std::string> GetMOSSkillSet(store::Record& record, std::string_view arm);
+std::vector<std::string> GetMOSSkillSet(state::Record& record, std::string_view arm);
 
 // The Skill page's column of a skill table category: an empty first line, then for each roll
 // from 1 to the category's highest the name the roll gives (SkillColumnName), so that line n
 // sits beside roll n; an empty line for a roll without a row. Empty text on failure.
-std::string SkillTableColumn(store::Record& record, std::string_view category);
+std::string SkillTableColumn(state::Record& record, std::string_view category);
 
 // The name a skill table entry is shown under in the Skill page's narrow columns: the short
 // form of a long name ("Heavy Weapons" is "Hvy Wpns"), any other name as it is.

@@ -6,9 +6,9 @@
 #include "CascadeSkills.h"
 #include "Rank.h"
 #include "SkillTables.h"
-#include "StoreValues.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
@@ -34,46 +34,46 @@ constexpr std::array<GAColumn, 6> kGAColumns = {{
 }};
 
 // GA page when Education is 8 or more or the character is an officer, else Assignment page.
-int GAOrAssignmentPage(store::Record& record) {
+int GAOrAssignmentPage(state::Record& record) {
   return GetCharacteristic(record, "Education") >= 8 || GetFlag(record, "Officer")
-             ? store::kGAPage
-             : store::kAssignmentPage;
+             ? state::kGAPage
+             : state::kAssignmentPage;
 }
 
-void SetArmOffered(store::PagePanel& panel, int index, bool offered) {
-  store::Control& option = panel.Option(kArmGroup, index);
+void SetArmOffered(state::PagePanel& panel, int index, bool offered) {
+  state::Control& option = panel.Option(kArmGroup, index);
   option.enabled = offered;
   if (!offered) option.selected = false;
 }
 
-void MarineOfficerTrainingSchool(store::Record& record) {
+void MarineOfficerTrainingSchool(state::Record& record) {
   record.log.AddToLog("Assigned to Marine Officer Training School");
   CascadeAward(record, GetSkillTableSkill(record, "Command"), kCommandCascadeSet, true);
   AwardSkill(record, GetSkillTableSkill(record, "Staff"));
   CascadeAward(record, GetMOSSkill(record, record.header.ArmText), kMOSCascadeSet, false);
-  store::IncAge(record);
+  rules::IncAge(record);
   record.SetTerm(1, 2);
-  store::ShowPage(record, store::kGAPage);
+  state::ShowPage(record, state::kGAPage);
 }
 
-void EnlistedTraining(store::Record& record) {
+void EnlistedTraining(state::Record& record) {
   record.log.AddToLog("Assigned to Basic Training");
   AwardWeaponGroup(record, kWeaponGroups[0]);
   IncRank(record);
   record.log.AddToLog("Assigned to Advanced Training");
   CascadeAward(record, GetMOSSkill(record, record.header.ArmText), kMOSCascadeSet, false);
-  store::IncAge(record);
+  rules::IncAge(record);
   // A year lost failing at academy or college leaves the recruit a year further on.
   const int year = GetCharacteristic(record, "Assignment");
   record.SetTerm(1, year == 2 ? 3 : 2);
-  store::ShowPage(
-      record, GetCharacteristic(record, "Education") < 8 ? store::kAssignmentPage : store::kGAPage);
+  state::ShowPage(
+      record, GetCharacteristic(record, "Education") < 8 ? state::kAssignmentPage : state::kGAPage);
 }
 
 }  // namespace
 
-void PrepareArmPage(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void PrepareArmPage(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   if (GetCharacteristic(record, "Term") == 1) {
     const bool marines = SameText(GetText(record, "Service"), "Marines");
     // Artillery, Cavalry, Infantry, Marine, Support, Commando.
@@ -84,7 +84,7 @@ void PrepareArmPage(store::Record& record) {
     }
   } else {
     for (int i = 0; i < 6; ++i) SetArmOffered(panel, i, false);
-    for (const std::string& arm : store::GetXTSet(record)) {
+    for (const std::string& arm : state::GetXTSet(record)) {
       for (int i = 0; i < 6; ++i) {
         if (SameText(panel.Option(kArmGroup, i).text, arm))
           panel.Option(kArmGroup, i).enabled = true;
@@ -94,8 +94,8 @@ void PrepareArmPage(store::Record& record) {
   panel.Item("ArmButton").enabled = panel.Selected(kArmGroup) >= 0;
 }
 
-void ArmButton_Action(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void ArmButton_Action(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   const int chosen = panel.Selected(kArmGroup);
   // No arm chosen: nothing is recorded (the button waits for a choice).
   if (chosen < 0) return;
@@ -103,23 +103,23 @@ void ArmButton_Action(store::Record& record) {
   record.header.ArmText = arm;
   SetText(record, "Arm", arm);
   record.log.AddToLog("Arm= " + arm);
-  store::AddXT(record, arm);
+  state::AddXT(record, arm);
 
   if (!record.work.FirstTerm) {
     // An aide whose post ended the last term chooses this term's first assignment now: no
     // general assignment is rolled, so the General Assignment page would only lose its modifier.
     const bool aideChoice = record.work.Aide && record.work.GAssignment.empty();
-    store::ShowPage(record, aideChoice ? store::kAidePage : GAOrAssignmentPage(record));
+    state::ShowPage(record, aideChoice ? state::kAidePage : GAOrAssignmentPage(record));
     return;
   }
   if (GetFlag(record, "Officer")) {
     const std::string service = GetText(record, "Service");
     if (SameText(service, "Army") && GetFlag(record, "Honors") && GetFlag(record, "Academy")) {
-      store::ShowPage(record, store::kHonorsPage);
+      state::ShowPage(record, state::kHonorsPage);
     } else if (SameText(service, "Marines") && GetFlag(record, "Academy")) {
       MarineOfficerTrainingSchool(record);
     } else {
-      store::ShowPage(record, store::kGAPage);
+      state::ShowPage(record, state::kGAPage);
     }
   } else {
     EnlistedTraining(record);
@@ -127,12 +127,12 @@ void ArmButton_Action(store::Record& record) {
   record.work.FirstTerm = false;
 }
 
-void HonorsButton_Action(store::Record& record) {
+void HonorsButton_Action(state::Record& record) {
   const int chosen = record.panel.Selected("HonorsRadioButton");
   if (chosen < 0) return;
   if (chosen == 0) {
     record.log.AddToLog("Assigned to Staff College");
-    store::AddSA(record, "Staff College");
+    state::AddSA(record, "Staff College");
     for (const char* skill : {"Administration", "Combat Engineering", "Computer"}) {
       if (store::Roll(record.dice, record.rolls,
                       {"Staff College " + std::string(skill), 1, {}, 4}) >= 4)
@@ -140,17 +140,17 @@ void HonorsButton_Action(store::Record& record) {
     }
   } else {
     record.log.AddToLog("Assigned to Commando School");
-    store::AddSA(record, "Commando School");
-    store::AddXT(record, "Commando");
+    state::AddSA(record, "Commando School");
+    state::AddXT(record, "Commando");
     CommandoSchoolLessons(record);
   }
-  store::IncAge(record);
+  rules::IncAge(record);
   record.SetTerm(1, 2);
   record.work.FirstTerm = false;
-  store::ShowPage(record, store::kGAPage);
+  state::ShowPage(record, state::kGAPage);
 }
 
-void CommandoSchoolLessons(store::Record& record) {
+void CommandoSchoolLessons(state::Record& record) {
   for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
                             "Recon", "Survival", "Vacc Suit"}) {
     if (store::Roll(record.dice, record.rolls,
@@ -167,8 +167,8 @@ void CommandoSchoolLessons(store::Record& record) {
   }
 }
 
-void PrepareGAPage(store::Record& record) {
-  store::PagePanel& panel = record.panel;
+void PrepareGAPage(state::Record& record) {
+  state::PagePanel& panel = record.panel;
   const std::string arm = GetText(record, "Arm");
   for (std::size_t i = 0; i < kGAColumns.size(); ++i) {
     const bool own = SameText(panel.Option(kArmGroup, static_cast<int>(i)).text, arm);
@@ -180,19 +180,19 @@ void PrepareGAPage(store::Record& record) {
   panel.Item("GAButton").enabled = true;
 }
 
-void GAButton_Action(store::Record& record) {
-  const store::PagePanel& panel = record.panel;
+void GAButton_Action(state::Record& record) {
+  const state::PagePanel& panel = record.panel;
   record.work.GADM = (panel.Item("GAEduCheckBox").selected ? 1 : 0) -
                      (panel.Item("GAOffCheckBox").selected ? 1 : 0);
-  store::ShowPage(record, store::kAssignmentPage);
+  state::ShowPage(record, state::kAssignmentPage);
 }
 
-void GAEduCheckBox_Action(store::Record& record) {
+void GAEduCheckBox_Action(state::Record& record) {
   if (record.panel.Item("GAEduCheckBox").selected)
     record.panel.Item("GAOffCheckBox").selected = false;
 }
 
-void GAOffCheckBox_Action(store::Record& record) {
+void GAOffCheckBox_Action(state::Record& record) {
   if (record.panel.Item("GAOffCheckBox").selected)
     record.panel.Item("GAEduCheckBox").selected = false;
 }

@@ -1,30 +1,30 @@
 #include "YearEnd.h"
 
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::career {
 
-void YearEnd(store::Record& record, bool specialAssignmentYear) {
-  store::IncAge(record);
+void YearEnd(state::Record& record, bool specialAssignmentYear) {
+  rules::IncAge(record);
   auto& store = record.store;
-  const int year = store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Assignment'");
+  const int year = GetCharacteristic(store, "Assignment");
   if (year == 4) {
     record.work.Promoted = false;
-    store::ShowPage(record, store::kReenlistPage);
+    state::ShowPage(record, state::kReenlistPage);
     return;
   }
-  const int term = store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'");
+  const int term = GetCharacteristic(store, "Term");
   record.SetTerm(term, year + 1);
-  const bool officer = store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'");
-  const int education =
-      store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Education'");
+  const bool officer = GetFlag(store, "Officer");
+  const int education = GetCharacteristic(store, "Education");
   if (specialAssignmentYear && record.work.Aide) {
-    store::ShowPage(record, store::kAidePage);
+    state::ShowPage(record, state::kAidePage);
   } else if (education >= 8 || officer) {
-    store::ShowPage(record, store::kGAPage);
+    state::ShowPage(record, state::kGAPage);
   } else {
-    store::ShowPage(record, store::kAssignmentPage);
+    state::ShowPage(record, state::kAssignmentPage);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::career {
 
@@ -9,6 +9,6 @@ namespace halvard::career {
 // term (the term line is logged) and then the Aide page (when specialAssignmentYear and Aide
 // are true: the aide test of a special-assignment year), the GA page (Education 8 or more, or
 // an officer) or the Assignment page.
-void YearEnd(store::Record& record, bool specialAssignmentYear = false);
+void YearEnd(state::Record& record, bool specialAssignmentYear = false);
 
 }  // namespace halvard::career

@@ -5,8 +5,8 @@
 
 #include "DocumentXml.h"
 #include "FileIo.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::charfile {
@@ -17,19 +17,19 @@ constexpr std::string_view kAidSociety = "Vorlans' Aid";
 // The most characters of a value that a message quotes.
 constexpr std::size_t kQuotedChars = 40;
 
-std::vector<std::string> Names(store::Record& record, const store::ListTable& list) {
+std::vector<std::string> Names(state::Record& record, const store::ListTable& list) {
   std::vector<std::string> names;
   for (store::ListRow& row : record.store.Rows(list)) names.push_back(std::move(row.name));
   return names;
 }
 
-std::vector<int> Numbers(store::Record& record, const store::ListTable& list) {
+std::vector<int> Numbers(state::Record& record, const store::ListTable& list) {
   std::vector<int> numbers;
   for (const store::ListRow& row : record.store.Rows(list)) numbers.push_back(row.count);
   return numbers;
 }
 
-int Count(store::Record& record, const store::ListTable& list) {
+int Count(state::Record& record, const store::ListTable& list) {
   return static_cast<int>(record.store.Rows(list).size());
 }
 
@@ -39,23 +39,6 @@ const char* YesNo(bool value) {
 
 bool IsYes(std::string_view text) {
   return store::SameText(text, "Yes");
-}
-
-int GetCharacteristic(store::Record& record, std::string_view row) {
-  return record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = '" +
-                             std::string(row) + "'");
-}
-bool GetFlag(store::Record& record, std::string_view row) {
-  return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = '" + std::string(row) +
-                              "'");
-}
-void SaveCharacteristic(store::Record& record, std::string_view row, int value) {
-  record.store.SaveInt(
-      "SELECT Value FROM Characteristics WHERE Attribute = '" + std::string(row) + "'", value);
-}
-void SaveFlag(store::Record& record, std::string_view row, bool value) {
-  record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = '" + std::string(row) + "'",
-                        value);
 }
 
 constexpr std::array<std::string_view, 6> kCharacteristicRows = {
@@ -100,45 +83,45 @@ std::string CannotOpen(const std::string& path, const std::string& why) {
 }
 
 // Puts the document's values into the header and the store, rebuilds the lists and the log.
-void Apply(store::Record& record, const CharacterDocument& d, int homeTL) {
-  store::HeaderFields& header = record.header;
+void Apply(state::Record& record, const CharacterDocument& d, int homeTL) {
+  state::HeaderFields& header = record.header;
   header.NameText = d.name;
   header.NobilityText = d.noble_title;
   for (std::size_t i = 0; i < d.upp.size(); ++i) {
     header.Upp[i] = d.upp[i];
-    SaveCharacteristic(record, kCharacteristicRows[i], unhx(d.upp[i]));
+    SetCharacteristic(record, kCharacteristicRows[i], unhx(d.upp[i]));
   }
   header.AgeText = d.age;
-  SaveCharacteristic(record, "Age", Int(d.age));
+  SetCharacteristic(record, "Age", Int(d.age));
   const bool college = IsYes(d.college_grad);
-  SaveFlag(record, "College", college);
-  SaveFlag(record, "Honors", college && IsYes(d.college_honors));
-  SaveCharacteristic(record, "Cash", Int(d.cash));
+  SetFlag(record, "College", college);
+  SetFlag(record, "Honors", college && IsYes(d.college_honors));
+  SetCharacteristic(record, "Cash", Int(d.cash));
   const bool retired = IsYes(d.retired);
-  SaveFlag(record, "Retired", retired);
-  SaveFlag(record, "Pension", retired && IsYes(d.pension));
-  SaveCharacteristic(record, "Pension", Int(d.pension_amount));
+  SetFlag(record, "Retired", retired);
+  SetFlag(record, "Pension", retired && IsYes(d.pension));
+  SetCharacteristic(record, "Pension", Int(d.pension_amount));
 
   header.HomeTL = homeTL;
 
   header.ServiceText = d.service;
   header.ArmText = d.branch;
   header.TermText = d.terms;
-  SaveFlag(record, "Officer", IsYes(d.officer));
+  SetFlag(record, "Officer", IsYes(d.officer));
   header.RankText = d.rank;
-  SaveCharacteristic(record, "Rank", Int(d.rank_number));
+  SetCharacteristic(record, "Rank", Int(d.rank_number));
   const bool academy = IsYes(d.academy_grad);
-  SaveFlag(record, "Academy", academy);
+  SetFlag(record, "Academy", academy);
   // Academy honors only ever add to college honors.
-  if (academy && IsYes(d.academy_honors)) SaveFlag(record, "Honors", true);
+  if (academy && IsYes(d.academy_honors)) SetFlag(record, "Honors", true);
 
   // Each count is added as that many single additions would add it, in one store operation: a
   // file's count cannot keep the program busy for long. The skill limit check that adding a
   // skill runs only writes to the log, which the file's log replaces below.
   for (const CountedEntry& entry : d.assignments)
-    store::AddSA(record, entry.name, Int(entry.count));
+    state::AddSA(record, entry.name, Int(entry.count));
   for (const CountedEntry& entry : d.awards) {
-    store::AddDecoration(record, entry.name, Int(entry.count));
+    state::AddDecoration(record, entry.name, Int(entry.count));
   }
   for (const CountedEntry& entry : d.skills) {
     if (const int level = Int(entry.count); level > 0) {
@@ -146,14 +129,14 @@ void Apply(store::Record& record, const CharacterDocument& d, int homeTL) {
     }
   }
   for (const CountedEntry& entry : d.possessions) {
-    store::AddBenefit(record, entry.name, Int(entry.count));
+    state::AddBenefit(record, entry.name, Int(entry.count));
   }
 
   record.log.SetText(d.creation_log);
 }
 
 // Serialises and writes the document; a failure is told to the user.
-bool WriteCharacter(store::Record& record, const std::string& path,
+bool WriteCharacter(state::Record& record, const std::string& path,
                     const CharacterDocument& document) {
   const auto text = WriteDocumentText(document);
   const auto written = text.ok() ? WriteFileAtomically(path, text.value())
@@ -168,40 +151,40 @@ bool WriteCharacter(store::Record& record, const std::string& path,
 
 }  // namespace
 
-int SACount(store::Record& record) {
+int SACount(state::Record& record) {
   return Count(record, store::kSpecialAssignmentsList);
 }
-std::vector<std::string> SANames(store::Record& record) {
+std::vector<std::string> SANames(state::Record& record) {
   return Names(record, store::kSpecialAssignmentsList);
 }
-std::vector<int> SANumbers(store::Record& record) {
+std::vector<int> SANumbers(state::Record& record) {
   return Numbers(record, store::kSpecialAssignmentsList);
 }
-int AwardCount(store::Record& record) {
+int AwardCount(state::Record& record) {
   return Count(record, store::kDecorationsList);
 }
-std::vector<std::string> AwardNames(store::Record& record) {
+std::vector<std::string> AwardNames(state::Record& record) {
   return Names(record, store::kDecorationsList);
 }
-std::vector<int> AwardNumbers(store::Record& record) {
+std::vector<int> AwardNumbers(state::Record& record) {
   return Numbers(record, store::kDecorationsList);
 }
-int SkillCount(store::Record& record) {
+int SkillCount(state::Record& record) {
   return Count(record, store::kSkillsList);
 }
-std::vector<std::string> SkillNames(store::Record& record) {
+std::vector<std::string> SkillNames(state::Record& record) {
   return Names(record, store::kSkillsList);
 }
-std::vector<int> SkillNumbers(store::Record& record) {
+std::vector<int> SkillNumbers(state::Record& record) {
   return Numbers(record, store::kSkillsList);
 }
-int PossessionCount(store::Record& record) {
+int PossessionCount(state::Record& record) {
   return Count(record, store::kBenefitsList);
 }
-std::vector<std::string> PossessionNames(store::Record& record) {
+std::vector<std::string> PossessionNames(state::Record& record) {
   return Names(record, store::kBenefitsList);
 }
-std::vector<int> PossessionNumbers(store::Record& record) {
+std::vector<int> PossessionNumbers(state::Record& record) {
   return Numbers(record, store::kBenefitsList);
 }
 
@@ -232,7 +215,7 @@ int HomeTechLevel(const CharacterDocument& document) {
   return unhx(EighthCharacter(document.homeWorld.UWP));
 }
 
-std::array<std::string, 6> UppDigits(store::Record& record) {
+std::array<std::string, 6> UppDigits(state::Record& record) {
   std::array<std::string, 6> digits;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     digits[i] = store::Hx(GetCharacteristic(record, kCharacteristicRows[i]));
@@ -240,7 +223,7 @@ std::array<std::string, 6> UppDigits(store::Record& record) {
   return digits;
 }
 
-std::string DefaultFileName(const store::HeaderFields& header,
+std::string DefaultFileName(const state::HeaderFields& header,
                             const std::array<std::string, 6>& upp) {
   std::string digits;
   for (const std::string& digit : upp) digits += digit;
@@ -259,10 +242,10 @@ std::string DefaultFileName(const store::HeaderFields& header,
          std::string(kCharacterFileType.extension);
 }
 
-CharacterDocument BuildCharacterDocument(store::Record& record,
+CharacterDocument BuildCharacterDocument(state::Record& record,
                                          const std::array<std::string, 6>& upp,
                                          const std::string& date) {
-  const store::HeaderFields& header = record.header;
+  const state::HeaderFields& header = record.header;
   CharacterDocument d;
   d.schema = "1";
   d.creation_date = date;
@@ -280,7 +263,7 @@ CharacterDocument BuildCharacterDocument(store::Record& record,
   d.retired = YesNo(GetFlag(record, "Retired"));
   d.pension = YesNo(GetFlag(record, "Pension"));
   d.pension_amount = store::Decimal(GetCharacteristic(record, "Pension"));
-  d.VAS_member = YesNo(store::HasBenefit(record, kAidSociety));
+  d.VAS_member = YesNo(state::HasBenefit(record, kAidSociety));
   d.psionics_trained = "No";
 
   d.homeWorld.type = "Home";
@@ -311,14 +294,14 @@ CharacterDocument BuildCharacterDocument(store::Record& record,
   return d;
 }
 
-bool SaveCharacterFile(store::Record& record, const std::string& path, const std::string& date) {
+bool SaveCharacterFile(state::Record& record, const std::string& path, const std::string& date) {
   CharacterDocument document;
   record.store.OneOperation(
       [&] { document = BuildCharacterDocument(record, UppDigits(record), date); });
   return WriteCharacter(record, path, document);
 }
 
-bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today) {
+bool SaveCommand(state::Record& record, FileDialogs& dialogs, const store::Today& today) {
   const std::string date = today.ShortDate();
   std::array<std::string, 6> upp;
   record.store.OneOperation([&] { upp = UppDigits(record); });
@@ -337,7 +320,7 @@ static std::string TechLevelTooLow(int homeTL) {
          ") is below 7, the lowest the program offers";
 }
 
-bool DoOpen(store::Record& record, const std::string& path,
+bool DoOpen(state::Record& record, const std::string& path,
             const std::function<void()>& resetCharacter) {
   const auto refuse = [&](const std::string& why) {
     record.messages.Beep();
@@ -367,7 +350,7 @@ bool DoOpen(store::Record& record, const std::string& path,
   return true;
 }
 
-bool OpenCommand(store::Record& record, FileDialogs& dialogs,
+bool OpenCommand(state::Record& record, FileDialogs& dialogs,
                  const std::function<void()>& resetCharacter) {
   const std::optional<std::string> path =
       dialogs.AskOpenPath({"Select a Character File", DocumentsFolder(), kCharacterFileType});
@@ -390,7 +373,7 @@ store::Result<CharacterDocument> ReadCharacterFile(const std::string& path) {
   return read;
 }
 
-void ApplyCharacterDocument(store::Record& record, const CharacterDocument& document) {
+void ApplyCharacterDocument(state::Record& record, const CharacterDocument& document) {
   record.work.creation_date = document.creation_date;
   record.store.OneOperation([&] { Apply(record, document, HomeTechLevel(document)); });
 }

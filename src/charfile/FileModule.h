@@ -9,7 +9,7 @@
 
 #include "CharacterDocument.h"
 #include "FileDialogs.h"
-#include "store/Record.h"
+#include "state/Record.h"
 #include "store/Result.h"
 #include "store/Today.h"
 
@@ -18,18 +18,18 @@ namespace halvard::charfile {
 // The store's counted lists as the writer takes them: each function opens its own connection
 // and walks the rows in stored order, so entry i of the names and of the numbers is one row. A
 // store failure shows the database error message and gives 0 or an empty list.
-int SACount(store::Record& record);
-std::vector<std::string> SANames(store::Record& record);
-std::vector<int> SANumbers(store::Record& record);
-int AwardCount(store::Record& record);
-std::vector<std::string> AwardNames(store::Record& record);
-std::vector<int> AwardNumbers(store::Record& record);
-int SkillCount(store::Record& record);
-std::vector<std::string> SkillNames(store::Record& record);
-std::vector<int> SkillNumbers(store::Record& record);
-int PossessionCount(store::Record& record);
-std::vector<std::string> PossessionNames(store::Record& record);
-std::vector<int> PossessionNumbers(store::Record& record);
+int SACount(state::Record& record);
+std::vector<std::string> SANames(state::Record& record);
+std::vector<int> SANumbers(state::Record& record);
+int AwardCount(state::Record& record);
+std::vector<std::string> AwardNames(state::Record& record);
+std::vector<int> AwardNumbers(state::Record& record);
+int SkillCount(state::Record& record);
+std::vector<std::string> SkillNames(state::Record& record);
+std::vector<int> SkillNumbers(state::Record& record);
+int PossessionCount(state::Record& record);
+std::vector<std::string> PossessionNames(state::Record& record);
+std::vector<int> PossessionNumbers(state::Record& record);
 
 // A hex digit as a value: "0" to "9" and "A" to "F" (either case) give 0 to 15; any other text,
 // "10" and the empty text included, gives 0.
@@ -44,30 +44,30 @@ int Int(std::string_view text);
 int HomeTechLevel(const CharacterDocument& document);
 
 // The six characteristics of the store as hex digits, in their fixed order.
-std::array<std::string, 6> UppDigits(store::Record& record);
+std::array<std::string, 6> UppDigits(state::Record& record);
 
 // The name the save dialog suggests: the character's name, else the service, " Character " and
 // the digits, else "Halvard Character " and the digits; then ".vch1". Characters that file
 // systems refuse ("/", "\", ":", "*", "?", '"', "<", ">", "|" and control characters) become
 // "_", and the name is cut to fit the file systems' 255 bytes.
-std::string DefaultFileName(const store::HeaderFields& header,
+std::string DefaultFileName(const state::HeaderFields& header,
                             const std::array<std::string, 6>& upp);
 
 // The character of the window as a document: the header's texts, the store's values and lists,
 // the log's text, the digits given and the date as both file dates.
-CharacterDocument BuildCharacterDocument(store::Record& record,
+CharacterDocument BuildCharacterDocument(state::Record& record,
                                          const std::array<std::string, 6>& upp,
                                          const std::string& date);
 
 // Writes the character to the file at path, replacing it only once the new file is whole. On
 // failure shows a message naming the file and the reason (any former file is unchanged) and
 // answers false.
-bool SaveCharacterFile(store::Record& record, const std::string& path, const std::string& date);
+bool SaveCharacterFile(state::Record& record, const std::string& path, const std::string& date);
 
 // The save command: the date, the digits, the save dialog ("Save Character Data", the documents
 // folder, the character file type, the default name), then the file. Cancelling writes nothing.
 // Answers true when the file was written.
-bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today& today);
+bool SaveCommand(state::Record& record, FileDialogs& dialogs, const store::Today& today);
 
 // Reads the character file at path into the record. The file is read and checked whole first:
 // one that cannot be read, is too large, is not well-formed XML, holds a document type
@@ -77,13 +77,13 @@ bool SaveCommand(store::Record& record, FileDialogs& dialogs, const store::Today
 // than "1" is refused with "Expected document type: 1, got type: " and the schema; else the
 // header, store, lists and log are filled from the file and its creation date is kept. Answers
 // true when the character was read.
-bool DoOpen(store::Record& record, const std::string& path,
+bool DoOpen(state::Record& record, const std::string& path,
             const std::function<void()>& resetCharacter);
 
 // The open command: the open dialog ("Select a Character File", the documents folder, the
 // character file type), then DoOpen with the chosen file; cancelling changes nothing. Answers
 // true when a character was read.
-bool OpenCommand(store::Record& record, FileDialogs& dialogs,
+bool OpenCommand(state::Record& record, FileDialogs& dialogs,
                  const std::function<void()>& resetCharacter);
 
 // Reads and checks a character file as DoOpen does, for a program without a window: one that
@@ -93,6 +93,6 @@ store::Result<CharacterDocument> ReadCharacterFile(const std::string& path);
 
 // Fills a record just reset from a document ReadCharacterFile answered, as DoOpen fills the
 // window's: the header, the store, the lists, the log and the kept creation date.
-void ApplyCharacterDocument(store::Record& record, const CharacterDocument& document);
+void ApplyCharacterDocument(state::Record& record, const CharacterDocument& document);
 
 }  // namespace halvard::charfile

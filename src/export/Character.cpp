@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "charfile/FileModule.h"
-#include "store/Characteristics.h"
+#include "state/StoreValues.h"
 #include "store/CreationLog.h"
 #include "store/Text.h"
 
@@ -162,13 +162,13 @@ charfile::CharacterDocument ToDocument(const Character& c) {
   return d;
 }
 
-Character ReadCharacter(store::Record& record, const std::string& today) {
+Character ReadCharacter(state::Record& record, const std::string& today) {
   const std::string date = record.work.creation_date.empty() ? today : record.work.creation_date;
   charfile::CharacterDocument document;
   bool rotc = false;
   record.store.OneOperation([&] {
     document = charfile::BuildCharacterDocument(record, charfile::UppDigits(record), date);
-    rotc = record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'ROTC'");
+    rotc = GetFlag(record, "ROTC");
   });
   Character character = FromDocument(document);
   character.rotc = rotc;

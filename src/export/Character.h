@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "charfile/CharacterDocument.h"
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::exporting {
 
@@ -109,7 +109,7 @@ charfile::CharacterDocument ToDocument(const Character& character);
 // The character of the window: what the save command would write (BuildCharacterDocument), the
 // date of preparation being the creation date of the file opened last or else today, plus the
 // store's ROTC flag and the roll journal.
-Character ReadCharacter(store::Record& record, const std::string& today);
+Character ReadCharacter(state::Record& record, const std::string& today);
 
 // The tech level a world's UWP names: its eighth character as a hex digit, else 0.
 int TechLevelOf(const World& world);

@@ -5,9 +5,9 @@
 
 #include "Character.h"
 #include "charfile/CharacterDocument.h"
+#include "state/Record.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
-#include "store/Record.h"
 #include "store/Result.h"
 
 namespace halvard::exporting {
@@ -24,7 +24,7 @@ class OpenedCharacter {
   const charfile::CharacterDocument& document() const { return document_; }
   // The character as every export form reads it, from the file's own values.
   Character character() const { return FromDocument(document_); }
-  store::Record& record() { return record_; }
+  state::Record& record() { return record_; }
   // The messages the store showed while it was used (a failure of the store in memory).
   const std::string& storeMessages() const { return messages_.text; }
 
@@ -41,7 +41,7 @@ class OpenedCharacter {
   charfile::CharacterDocument document_;
   KeptMessages messages_;
   store::ScriptedDice dice_;
-  store::Record record_;
+  state::Record record_;
 };
 
 }  // namespace halvard::exporting

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::print {
@@ -165,8 +166,8 @@ Font FontOf(TextStyle style) {
   return {kFamily, 7, false, false};
 }
 
-FormValues ReadFormValues(store::Record& record, const std::string& today) {
-  const store::HeaderFields& h = record.header;
+FormValues ReadFormValues(state::Record& record, const std::string& today) {
+  const state::HeaderFields& h = record.header;
   store::CharacterStore& s = record.store;
   FormValues v;
   v.date = record.work.creation_date.empty() ? today : record.work.creation_date;
@@ -176,22 +177,21 @@ FormValues ReadFormValues(store::Record& record, const std::string& today) {
   v.age = h.AgeText;
   v.techLevel = store::Decimal(h.HomeTL);
   v.rank = h.RankText;
-  v.academy = YesNo(s.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'"));
-  v.college = YesNo(s.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'College'"));
-  v.honors = YesNo(s.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Honors'"));
-  v.rotc = YesNo(s.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'ROTC'"));
+  v.academy = YesNo(GetFlag(s, "Academy"));
+  v.college = YesNo(GetFlag(s, "College"));
+  v.honors = YesNo(GetFlag(s, "Honors"));
+  v.rotc = YesNo(GetFlag(s, "ROTC"));
   v.service = h.ServiceText;
   v.branch = h.ArmText;
   v.terms = h.TermText;
-  v.retired = YesNo(s.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Retired'"));
-  v.retirementPay =
-      Credits(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Pension'"));
-  v.specialAssignments = Sorted(store::GetSAs(record));
-  v.awards = Sorted(store::GetDecorations(record));
+  v.retired = YesNo(GetFlag(s, "Retired"));
+  v.retirementPay = Credits(GetCharacteristic(s, "Pension"));
+  v.specialAssignments = Sorted(state::GetSAs(record));
+  v.awards = Sorted(state::GetDecorations(record));
   // The skills as the skills list reads them: the name cut to 24 characters, "-", the level.
   v.skills = Sorted(s.ReadAll(store::kSkillsList, 24));
-  v.cash = Credits(s.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'"));
-  v.benefits = Sorted(store::GetBenefits(record));
+  v.cash = Credits(GetCharacteristic(s, "Cash"));
+  v.benefits = Sorted(state::GetBenefits(record));
   return v;
 }
 
@@ -264,15 +264,15 @@ void DrawForm(const std::vector<FormElement>& form, FormSurface& surface) {
         surface.SetFont(font);
       }
       const double room = e.room * k;
-      const double width = room > 0 ? surface.TextWidth(e.text) : 0;
-      if (width <= room) {
+      const double textWidth = room > 0 ? surface.TextWidth(e.text) : 0;
+      if (textWidth <= room) {
         surface.DrawText(e.text, {e.at.x * k, e.at.y * k});
         continue;
       }
       // Smaller, as far as the least size; widths grow in step with the size.
       Font font = FontOf(style);
       const double least = std::min(kLeastValueSize, font.size);
-      font.size = std::max(least, std::floor(font.size * room / width * 10) / 10) * k;
+      font.size = std::max(least, std::floor(font.size * room / textWidth * 10) / 10) * k;
       surface.SetFont(font);
       std::string text = e.text;
       if (surface.TextWidth(text) > room) text = CutToFit(surface, text, room);

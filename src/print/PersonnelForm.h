@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FormSurface.h"
-#include "store/Record.h"
+#include "state/Record.h"
 
 namespace halvard::print {
 
@@ -48,7 +48,7 @@ struct FormValues {
 // preparation is the creation date of the character file opened last, or else `today` (the
 // platform's short date text). A store failure shows the database error message and the form
 // gets that value's neutral text.
-FormValues ReadFormValues(store::Record& record, const std::string& today);
+FormValues ReadFormValues(state::Record& record, const std::string& today);
 
 // One thing drawn on the form: a box outlined with a pen of `pen` points, or a text whose
 // baseline starts at `at` and which has `room` points to the right of it (0: no limit).

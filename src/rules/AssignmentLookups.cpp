@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RulesDatabase.h"
+#include "state/StoreValues.h"
 #include "store/Text.h"
 
 namespace halvard::rules {
@@ -13,16 +14,15 @@ namespace {
 
 using store::SameText;
 
-bool Officer(store::Record& record) {
-  return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'");
+bool Officer(state::Record& record) {
+  return GetFlag(record, "Officer");
 }
-int Characteristic(store::Record& record, const char* row) {
-  return record.store.GetInt(std::string("SELECT Value FROM Characteristics WHERE Attribute = '") +
-                             row + "'");
+int Characteristic(state::Record& record, const char* row) {
+  return GetCharacteristic(record, row);
 }
 
 // The Assignment of the first row whose key column equals key and whose Roll equals roll.
-std::string AssignmentOfRoll(store::Record& record, const char* query, const char* keyColumn,
+std::string AssignmentOfRoll(state::Record& record, const char* query, const char* keyColumn,
                              std::string_view key, int roll) {
   std::string result;
   RulesDatabase(record).FirstOfRoll(query, keyColumn, key, roll, [&](SQLite::Statement& row) {
@@ -33,7 +33,7 @@ std::string AssignmentOfRoll(store::Record& record, const char* query, const cha
 
 // The target (Roll) of the first row of a mission table for the arm and this year's mission;
 // 0 when none matches or the database cannot be read.
-int Target(store::Record& record, const char* query, std::string_view arm) {
+int Target(state::Record& record, const char* query, std::string_view arm) {
   int target = 0;
   RulesDatabase(record).Walk(query, [&](SQLite::Statement& row) {
     if (!SameText(row.getColumn("Arm").getText(), arm) ||
@@ -78,7 +78,7 @@ std::string CascadeOf(const std::string& skill) {
 
 }  // namespace
 
-std::string GetGA(store::Record& record, std::string_view arm) {
+std::string GetGA(state::Record& record, std::string_view arm) {
   const int total = store::Roll(
       record.dice, record.rolls,
       {"General assignment, " + std::string(arm), 1, {{record.work.GADM, "assignment choice"}}});
@@ -88,7 +88,7 @@ std::string GetGA(store::Record& record, std::string_view arm) {
   return assignment;
 }
 
-std::string GetUA(store::Record& record, std::string_view arm) {
+std::string GetUA(state::Record& record, std::string_view arm) {
   const int total =
       store::Roll(record.dice, record.rolls, {"Unit assignment, " + std::string(arm), 2});
   std::string mission = AssignmentOfRoll(record, "select * from UATable", "Arm", arm, total);
@@ -96,13 +96,12 @@ std::string GetUA(store::Record& record, std::string_view arm) {
   return mission;
 }
 
-std::string GetSa(store::Record& record) {
+std::string GetSa(state::Record& record) {
   const bool officer = Officer(record);
   int modifier = 0;
   const char* reason = "";
   if (!officer) {
-    const std::string service =
-        record.store.GetString("SELECT Value FROM Strings WHERE Attribute = 'Service'");
+    const std::string service = GetText(record, "Service");
     if ((SameText(service, "Army") && Characteristic(record, "Endurance") >= 7) ||
         (SameText(service, "Marines") && Characteristic(record, "Education") >= 7)) {
       modifier = 1;
@@ -117,7 +116,7 @@ std::string GetSa(store::Record& record) {
   return assignment;
 }
 
-int GetSurvival(store::Record& record, std::string_view arm) {
+int GetSurvival(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Survival", arm);
   const int total = store::Roll(record.dice, record.rolls,
                                 {"Survival, " + std::string(arm) + ", " + record.work.UAssignment,
@@ -129,7 +128,7 @@ int GetSurvival(store::Record& record, std::string_view arm) {
   return result;
 }
 
-int GetDecoration(store::Record& record, std::string_view arm) {
+int GetDecoration(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Decoration", arm);
   const int total = store::Roll(record.dice, record.rolls,
                                 {"Decoration, " + std::string(arm) + ", " + record.work.UAssignment,
@@ -145,7 +144,7 @@ int GetDecoration(store::Record& record, std::string_view arm) {
   return grade;
 }
 
-bool GetPromotion(store::Record& record, std::string_view arm) {
+bool GetPromotion(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Promotion", arm);
   if (target < 0 && Officer(record)) return false;
   store::RollModifier characteristic;
@@ -157,8 +156,7 @@ bool GetPromotion(store::Record& record, std::string_view arm) {
   } else if (SameText(arm, "Commando")) {
     characteristic = {Characteristic(record, "Endurance") >= 8 ? 1 : 0, "Endurance 8+"};
   }
-  const int academy =
-      record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'") ? 1 : 0;
+  const int academy = GetFlag(record, "Academy") ? 1 : 0;
   return store::Roll(record.dice, record.rolls,
                      {"Promotion, " + std::string(arm),
                       2,
@@ -166,14 +164,14 @@ bool GetPromotion(store::Record& record, std::string_view arm) {
                       std::abs(target)}) >= std::abs(target);
 }
 
-bool GetSkill(store::Record& record, std::string_view arm) {
+bool GetSkill(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Skill", arm);
   if (target == 0) return false;
   return store::Roll(record.dice, record.rolls,
                      {"Skill roll, " + std::string(arm), 2, {}, target}) >= target;
 }
 
-bool MOSSkillLevel2(store::Record& record, std::string_view arm) {
+bool MOSSkillLevel2(state::Record& record, std::string_view arm) {
   std::vector<std::string> cascades;
   for (const store::ListRow& row : record.store.Rows(store::kSkillsList)) {
     if (row.count >= 2) cascades.push_back(CascadeOf(row.name));

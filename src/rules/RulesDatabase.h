@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/Record.h"
 #include "store/DatabaseFile.h"
-#include "store/Record.h"
 #include "store/Text.h"
 
 namespace halvard::rules {
@@ -16,7 +16,7 @@ namespace halvard::rules {
 // error message and the lookup goes on with its neutral value.
 class RulesDatabase {
  public:
-  explicit RulesDatabase(store::Record& record)
+  explicit RulesDatabase(state::Record& record)
       : file_(record.staticdbFile, record.messages, store::DatabaseFile::Mode::ReadOnly) {}
 
   // Calls visit(row) for each row of the query until it returns true. False when the database

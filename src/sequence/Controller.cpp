@@ -11,31 +11,31 @@
 #include "career/SkillRoll.h"
 #include "career/Training.h"
 #include "charfile/FileModule.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
 
 namespace halvard::sequence {
 
 void Controller::ResetData() {
   record_.ResetRecord();
-  ShowPage(store::kServicePage);
+  ShowPage(state::kServicePage);
   savedMark_ = Mark();
 }
 
 void Controller::UPPButton_Action() {
   ResetData();
   const auto oneConnection = record_.store.OneConnection();
-  store::RollCharacteristics(record_);
-  ShowPage(store::kServicePage);
+  rules::RollCharacteristics(record_);
+  ShowPage(state::kServicePage);
   record_.panel.servicePageVisible = true;
 }
 
 void Controller::SexRadioButton_Action(int index) {
   record_.header.Sex = index == 1 ? 1 : 0;
-  store::SetNobility(record_, record_.header.SexText());
+  rules::SetNobility(record_, record_.header.SexText());
 }
 
 bool Controller::HomeTLPopupMenu_Change(int level) {
-  const auto& levels = store::HeaderFields::kHomeTechLevels;
+  const auto& levels = state::HeaderFields::kHomeTechLevels;
   if (std::find(levels.begin(), levels.end(), level) == levels.end()) return false;
   record_.header.HomeTL = level;
   return true;
@@ -46,12 +46,12 @@ void Controller::NameText_Change(std::string text) {
 }
 
 void Controller::ShowPage(int page) {
-  store::ShowPage(record_, page);
+  state::ShowPage(record_, page);
   RunPages();
 }
 
 void Controller::RunPages() {
-  store::PagePanel& panel = record_.panel;
+  state::PagePanel& panel = record_.panel;
   while (panel.requestedPage) {
     const int page = *panel.requestedPage;
     panel.requestedPage.reset();
@@ -60,7 +60,7 @@ void Controller::RunPages() {
   }
 }
 
-void Controller::RunStep(void (*step)(store::Record&)) {
+void Controller::RunStep(void (*step)(state::Record&)) {
   {
     const auto oneConnection = record_.store.OneConnection();
     step(record_);
@@ -72,28 +72,28 @@ void Controller::EntryAction(int page) {
   // Each step does its work on one connection to the store.
   const auto oneConnection = record_.store.OneConnection();
   switch (page) {
-    case store::kArmPage:
+    case state::kArmPage:
       career::PrepareArmPage(record_);
       break;
-    case store::kGAPage:
+    case state::kGAPage:
       career::PrepareGAPage(record_);
       break;
-    case store::kAssignmentPage:
+    case state::kAssignmentPage:
       career::DoAssignment(record_);
       break;
-    case store::kXTPage:
+    case state::kXTPage:
       career::PrepareXTPage(record_);
       // The preparation may clear the chosen arm: Continue waits for a new choice.
       if (record_.panel.Selected("XTRadioButton") < 0)
         record_.panel.Item("XTButton").enabled = false;
       break;
-    case store::kReenlistPage:
+    case state::kReenlistPage:
       career::PrepareReenlistPage(record_);
       break;
-    case store::kSkillPage:
+    case state::kSkillPage:
       career::PrepareSkillPage(record_);
       break;
-    case store::kMusterPage:
+    case state::kMusterPage:
       career::PrepareMusterPage(record_);
       break;
     default:
@@ -102,7 +102,7 @@ void Controller::EntryAction(int page) {
 }
 
 bool Controller::ChooseOption(std::string_view group, int index) {
-  store::PagePanel& panel = record_.panel;
+  state::PagePanel& panel = record_.panel;
   if (!panel.Usable(group, index)) return false;
   panel.Select(group, index);
   panel.Item(panel.ContinueOf(group)).enabled = true;
@@ -110,7 +110,7 @@ bool Controller::ChooseOption(std::string_view group, int index) {
 }
 
 bool Controller::CheckBox_Change(std::string_view name, bool on) {
-  store::Control& box = record_.panel.Item(name);
+  state::Control& box = record_.panel.Item(name);
   if (!record_.panel.Usable(name)) return false;
   box.selected = on;
   if (name == "GAEduCheckBox") career::GAEduCheckBox_Action(record_);
@@ -208,7 +208,7 @@ bool Controller::OpenDocument(const std::string& path) {
 }
 
 std::string Controller::Mark() const {
-  const store::HeaderFields& header = record_.header;
+  const state::HeaderFields& header = record_.header;
   std::string mark = header.NameText + '\n' + std::to_string(header.HomeTL) + '\n' +
                      std::to_string(header.Sex) + '\n';
   for (const store::LogLine& line : record_.log.Lines()) {
@@ -226,14 +226,14 @@ bool Controller::Unsaved() const {
 bool Controller::FinishedAlive() const {
   const auto& lines = record_.log.Lines();
   // A career that ends in death ends its log with the call to start over.
-  return record_.panel.page == store::kFinalPage && !lines.empty() &&
+  return record_.panel.page == state::kFinalPage && !lines.empty() &&
          lines.back().text != "Press Roll to start over";
 }
 
 void Controller::ResetForOpenedFile() {
   ResetData();
   record_.panel.servicePageVisible = true;
-  ShowPage(store::kFinalPage);
+  ShowPage(state::kFinalPage);
 }
 
 }  // namespace halvard::sequence

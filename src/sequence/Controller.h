@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "charfile/FileDialogs.h"
-#include "store/PagePanel.h"
-#include "store/Record.h"
+#include "state/PagePanel.h"
+#include "state/Record.h"
 #include "store/Today.h"
 
 namespace halvard::sequence {
@@ -14,16 +14,16 @@ namespace halvard::sequence {
 // record and moves the page panel (record.panel). The Qt window and the scenario driver both
 // forward their events here and then show the panel.
 //
-// A step shows the next page by asking for it (store::ShowPage); after every event the
+// A step shows the next page by asking for it (state::ShowPage); after every event the
 // controller makes each asked page current and runs its entry action, one after another in a
 // loop, until no page is asked for. An entry action may ask for another page (the Assignment
 // page asks for itself to resolve the next year).
 class Controller {
  public:
-  explicit Controller(store::Record& record) : record_(record) {}
+  explicit Controller(state::Record& record) : record_(record) {}
 
-  store::Record& record() { return record_; }
-  const store::PagePanel& panel() const { return record_.panel; }
+  state::Record& record() { return record_; }
+  const state::PagePanel& panel() const { return record_.panel; }
 
   // Returns the record and the page panel to a character not yet rolled.
   void ResetData();
@@ -89,7 +89,7 @@ class Controller {
 
  private:
   // Runs a Continue's step on one connection to the store, then the pages it asked for.
-  void RunStep(void (*step)(store::Record&));
+  void RunStep(void (*step)(state::Record&));
   // Shows every asked page in turn, running its entry action.
   void RunPages();
   void EntryAction(int page);
@@ -98,7 +98,7 @@ class Controller {
   // What saving writes of the character, as one text: the header fields and the log.
   std::string Mark() const;
 
-  store::Record& record_;
+  state::Record& record_;
   // Mark() when the character was last saved, opened or reset.
   std::string savedMark_;
 };

@@ -102,4 +102,10 @@ std::string Decimal(long long value) {
   return std::to_string(value);
 }
 
+std::string Hx(int value) {
+  if (value < 0) return "0";
+  if (value > 15) return "F";
+  return std::string(1, "0123456789ABCDEF"[value]);
+}
+
 }  // namespace halvard::store

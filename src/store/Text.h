@@ -34,6 +34,9 @@ std::string Excerpt(std::string_view text, std::size_t count);
 // (file names hold at most 255 bytes).
 std::string FirstBytes(std::string_view text, std::size_t bytes);
 
+// The digit of a characteristic: "0" to "9", "A" to "F"; below 0 reads "0", above 15 "F".
+std::string Hx(int value);
+
 // The text in decimal, for log lines and fields.
 std::string Decimal(long long value);
 

@@ -28,11 +28,11 @@ QString Suffix(exporting::ExportFormat format) {
 
 }  // namespace
 
-bool HasCharacter(const store::Record& record) {
+bool HasCharacter(const state::Record& record) {
   return !record.header.Upp[0].empty();
 }
 
-void ExportCommands::CopyCharacter(store::Record& record, const std::string& today) {
+void ExportCommands::CopyCharacter(state::Record& record, const std::string& today) {
   const exporting::Character character = exporting::ReadCharacter(record, today);
   auto* data = new QMimeData;
   data->setText(Q(exporting::PlainText(character)));
@@ -41,7 +41,7 @@ void ExportCommands::CopyCharacter(store::Record& record, const std::string& tod
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void ExportCommands::Export(QWidget* window, store::Record& record, const std::string& today) {
+void ExportCommands::Export(QWidget* window, state::Record& record, const std::string& today) {
   std::array<std::string, 6> upp;
   record.store.OneOperation([&] { upp = charfile::UppDigits(record); });
   const std::string suggested = charfile::DefaultFileName(record.header, upp);

@@ -37,7 +37,7 @@ namespace halvard::ui {
 
 namespace {
 
-using store::ControlKind;
+using state::ControlKind;
 
 // Where a page's frame lies in the window; page controls are placed in window coordinates.
 constexpr int kFrameLeft = 18;
@@ -199,8 +199,10 @@ bool OfNote(const std::string& line) {
   const QString text = Q(line);
   return text.contains(QStringLiteral("failed"), Qt::CaseInsensitive) ||
          text.contains(QStringLiteral("denied"), Qt::CaseInsensitive) ||
-         text.startsWith(QStringLiteral("Forced to")) || text == "Retired due to age" ||
-         text == "Character suffered death" || text == "Press Roll to start over";
+         text.startsWith(QStringLiteral("Forced to")) ||
+         text == QLatin1String("Retired due to age") ||
+         text == QLatin1String("Character suffered death") ||
+         text == QLatin1String("Press Roll to start over");
 }
 
 // A label as tall as its text: a text set at run time may have more lines than the first.
@@ -219,7 +221,7 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& acces
 
 }  // namespace
 
-MainWindow::MainWindow(store::Record& record, sequence::Controller& controller, QWidget* parent)
+MainWindow::MainWindow(state::Record& record, sequence::Controller& controller, QWidget* parent)
     : QMainWindow(parent), record_(record), controller_(controller) {
   setObjectName(QStringLiteral("Main"));
   setWindowTitle(QStringLiteral("Halvard"));
@@ -281,20 +283,20 @@ void MainWindow::BuildHeader(QWidget* central) {
   QLabel* tlLabel = label("HomeTLStaticText", "Home TL:", 284, 36, 70);
   homeTL_ = new QComboBox(central);
   homeTL_->setObjectName(QStringLiteral("HomeTLPopupMenu"));
-  for (int level : store::HeaderFields::kHomeTechLevels) homeTL_->addItem(QString::number(level));
+  for (int level : state::HeaderFields::kHomeTechLevels) homeTL_->addItem(QString::number(level));
   homeTL_->setToolTip(QStringLiteral("Home World Tech Level"));
   homeTL_->setAccessibleName(QStringLiteral("Home World Tech Level"));
   tlLabel->setBuddy(homeTL_);
   Place(homeTL_, 360, 35, 62, 20);
   connect(homeTL_, &QComboBox::activated, this, [this](int index) {
-    Act([&] { controller_.HomeTLPopupMenu_Change(store::HeaderFields::kHomeTechLevels[index]); });
+    Act([&] { controller_.HomeTLPopupMenu_Change(state::HeaderFields::kHomeTechLevels[index]); });
   });
 
   auto* sexBox = new QGroupBox(QStringLiteral("Sex"), central);
   sexBox->setObjectName(QStringLiteral("SexGroupBox"));
   sexBox->setGeometry(442, 12, 143, 56);
   for (int i = 0; i < 2; ++i) {
-    sex_[i] = new QRadioButton(Q(std::string(store::HeaderFields::kSexes[i])), sexBox);
+    sex_[i] = new QRadioButton(Q(std::string(state::HeaderFields::kSexes[i])), sexBox);
     sex_[i]->setObjectName(QStringLiteral("SexRadioButton[%1]").arg(i));
     Place(sex_[i], i == 0 ? 9 : 70, 25, 0, 20);
     connect(sex_[i], &QRadioButton::clicked, this,
@@ -313,7 +315,7 @@ void MainWindow::BuildHeader(QWidget* central) {
   static constexpr const char* kHelpTags[] = {"Strength",     "Dexterity", "Endurance",
                                               "Intelligence", "Education", "Social Standing"};
   for (int i = 0; i < 6; ++i) {
-    upp_[i] = ReadOnlyField(central, store::HeaderFields::kUppFieldNames[i].data(),
+    upp_[i] = ReadOnlyField(central, state::HeaderFields::kUppFieldNames[i].data(),
                             QString::fromLatin1(kHelpTags[i]));
     upp_[i]->setToolTip(QString::fromLatin1(kHelpTags[i]));
     upp_[i]->setAlignment(Qt::AlignCenter);
@@ -368,9 +370,9 @@ void MainWindow::BuildPages(QWidget* central) {
   stack_->setGeometry(10, 211, 580, 297);
   for (int page = 0; page < 13; ++page) {
     auto* holder = new QWidget(stack_);
-    holder->setObjectName(QStringLiteral("%1Page").arg(Q(std::string(store::kPageNames[page]))));
+    holder->setObjectName(QStringLiteral("%1Page").arg(Q(std::string(state::kPageNames[page]))));
     auto* frame = new QFrame(holder);
-    frame->setObjectName(QStringLiteral("%1Panel").arg(Q(std::string(store::kPageNames[page]))));
+    frame->setObjectName(QStringLiteral("%1Panel").arg(Q(std::string(state::kPageNames[page]))));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(kFrameLeft - 10, kFrameTop - 211, kFrameWidth, kFrameHeight);
@@ -391,17 +393,17 @@ void MainWindow::BuildPage(int page) {
   }
 
   // Every control the rules know on this page, made from the panel's own list.
-  for (const store::NamedControl& named : record_.panel.All()) {
+  for (const state::NamedControl& named : record_.panel.All()) {
     if (named.page == page) BuildPanelControl(named);
   }
 
   // The texts of the page that never change.
   switch (page) {
-    case store::kGAPage:
+    case state::kGAPage:
       PageLabel(frame, "GARollStaticText", QStringLiteral("Roll\n0\n1\n2\n3\n4\n5\n6\n7"),
                 {26, 275, 24, kSmall | kBold | kCentre});
       break;
-    case store::kHonorsPage:
+    case state::kHonorsPage:
       PageLabel(frame, "HonorsStaticText1",
                 QStringLiteral("Skills on 4+\n\nAdministration\nCombat Engineering\nComputer"),
                 {197, 284, 0, kSmall});
@@ -410,7 +412,7 @@ void MainWindow::BuildPage(int page) {
                                "Combat\nInstruction\nRecon\nSurvival\nVacc Suit"),
                 {314, 284, 0, kSmall});
       break;
-    case store::kAidePage:
+    case state::kAidePage:
       for (const auto& [name, text, y] : {std::tuple{"AideUnitStaticText", "Unit:", 252},
                                           std::tuple{"AideSpecialStaticText", "Special:", 284}}) {
         QLabel* made = MakeLabel(frame, QString::fromLatin1(name), QString::fromLatin1(text),
@@ -418,7 +420,7 @@ void MainWindow::BuildPage(int page) {
         Place(made, 60 - kFrameLeft, y - kFrameTop, 63, 20);
       }
       break;
-    case store::kSkillPage: {
+    case state::kSkillPage: {
       // The table columns say what a roll on each table gives: they are read from the rules
       // data the roll reads.
       for (const auto& [column, category] :
@@ -451,7 +453,7 @@ void MainWindow::BuildPage(int page) {
       Place(dms, 54 - kFrameLeft, dmTop, 0, 0, Anchor::kTop);
       break;
     }
-    case store::kMusterPage:
+    case state::kMusterPage:
       for (const auto& [name, text, right] :
            {std::tuple{"MusterTotalLabel", "Total Rolls Remaining:", 267},
             std::tuple{"MusterCashLabel", "Cash Rolls Remaining:", 454}}) {
@@ -466,7 +468,7 @@ void MainWindow::BuildPage(int page) {
       PageLabel(frame, "MusterDMStaticText",
                 QStringLiteral("+1 DM if character has Gambling skill"), {206, 436, 0, kSmall});
       break;
-    case store::kFinalPage: {
+    case state::kFinalPage: {
       // The emblem itself is loaded when the page is shown (Render).
       auto* logo = new QLabel(frame);
       logo->setObjectName(QStringLiteral("ArmyLogo"));
@@ -493,7 +495,7 @@ void MainWindow::BuildNextPageLater() {
   });
 }
 
-void MainWindow::BuildPanelControl(const store::NamedControl& named) {
+void MainWindow::BuildPanelControl(const state::NamedControl& named) {
   QFrame* frame = frames_[named.page];
   const QString name = Q(named.name);
   QWidget* made = nullptr;
@@ -544,7 +546,7 @@ void MainWindow::BuildPanelControl(const store::NamedControl& named) {
   ShowState(named, made);
 }
 
-void MainWindow::ShowState(const store::NamedControl& named, QWidget* widget) {
+void MainWindow::ShowState(const state::NamedControl& named, QWidget* widget) {
   widget->setEnabled(named.control.enabled);
   switch (named.kind) {
     case ControlKind::kOption:
@@ -568,24 +570,24 @@ void MainWindow::ShowState(const store::NamedControl& named, QWidget* widget) {
 }
 
 void MainWindow::SetTabStops() {
-  std::unordered_map<std::string, const store::NamedControl*> stops;
-  for (const store::NamedControl& named : record_.panel.All()) {
+  std::unordered_map<std::string, const state::NamedControl*> stops;
+  for (const state::NamedControl& named : record_.panel.All()) {
     if (named.kind != ControlKind::kOption || !built_[named.page]) continue;
-    const store::NamedControl*& stop = stops[named.group];
+    const state::NamedControl*& stop = stops[named.group];
     const bool better =
         named.control.enabled && (stop == nullptr || !stop->control.enabled ||
                                   (named.control.selected && !stop->control.selected));
     if (stop == nullptr || better) stop = &named;
   }
-  for (const store::NamedControl& named : record_.panel.All()) {
+  for (const state::NamedControl& named : record_.panel.All()) {
     if (named.kind != ControlKind::kOption || !built_[named.page]) continue;
     controls_.at(named.name)
         ->setFocusPolicy(stops.at(named.group) == &named ? Qt::StrongFocus : Qt::ClickFocus);
   }
 }
 
-bool MainWindow::ArrowToOption(const store::NamedControl& from, int step) {
-  const store::PagePanel& panel = record_.panel;
+bool MainWindow::ArrowToOption(const state::NamedControl& from, int step) {
+  const state::PagePanel& panel = record_.panel;
   const int count = static_cast<int>(panel.Count(from.group));
   for (int i = 1; i < count; ++i) {
     const int index = ((from.index + step * i) % count + count) % count;
@@ -605,7 +607,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                                                                  : 0;
     if (step != 0) {
       const std::string name = S(watched->objectName());
-      for (const store::NamedControl& named : record_.panel.All()) {
+      for (const state::NamedControl& named : record_.panel.All()) {
         if (named.name == name && named.kind == ControlKind::kOption) {
           ArrowToOption(named, step);
           return true;
@@ -620,7 +622,7 @@ QWidget* MainWindow::Control(const std::string& name) {
   auto found = controls_.find(name);
   if (found == controls_.end()) {
     // A page control is made with the rest of its page.
-    for (const store::NamedControl& named : record_.panel.All()) {
+    for (const state::NamedControl& named : record_.panel.All()) {
       if (named.name == name) BuildPage(named.page);
     }
     found = controls_.find(name);
@@ -629,7 +631,7 @@ QWidget* MainWindow::Control(const std::string& name) {
 }
 
 QPushButton* MainWindow::CurrentContinue() {
-  for (const store::NamedControl& named : record_.panel.All()) {
+  for (const state::NamedControl& named : record_.panel.All()) {
     if (named.kind == ControlKind::kButton && named.page == record_.panel.page) {
       return static_cast<QPushButton*>(Control(named.name));
     }
@@ -653,7 +655,7 @@ void MainWindow::Act(const std::function<void()>& action) {
     if (OfNote(lines[i].text)) notes << Q(lines[i].text);
   }
   if (!notes.isEmpty()) {
-    note_ = notes.join(QStringLiteral(". ")) + '.';
+    note_ = notes.join(QStringLiteral(". ")) + QLatin1Char('.');
   } else if (record_.panel.page != pageBefore) {
     note_.clear();
   }
@@ -666,11 +668,11 @@ void MainWindow::Act(const std::function<void()>& action) {
 }
 
 void MainWindow::FocusPage() {
-  const store::PagePanel& panel = record_.panel;
+  const state::PagePanel& panel = record_.panel;
   QWidget* target = nullptr;
-  if (panel.page != store::kServicePage || panel.servicePageVisible) {
+  if (panel.page != state::kServicePage || panel.servicePageVisible) {
     QWidget* firstOption = nullptr;
-    for (const store::NamedControl& named : panel.All()) {
+    for (const state::NamedControl& named : panel.All()) {
       if (named.page != panel.page || !named.control.enabled) continue;
       if (named.kind != ControlKind::kOption && named.kind != ControlKind::kCheckBox) continue;
       if (firstOption == nullptr) firstOption = Control(named.name);
@@ -720,7 +722,7 @@ bool MainWindow::MaybeKeepCharacter() {
 }
 
 void MainWindow::Render() {
-  const store::HeaderFields& header = record_.header;
+  const state::HeaderFields& header = record_.header;
   if (S(name_->text()) != header.NameText) {
     // A name put in by the program (a file opened) shows from its start.
     name_->setText(Q(header.NameText));
@@ -739,17 +741,17 @@ void MainWindow::Render() {
   rank_->setText(Q(header.RankText));
   term_->setText(Q(header.TermText));
 
-  const store::PagePanel& panel = record_.panel;
+  const state::PagePanel& panel = record_.panel;
   BuildPage(panel.page);
-  for (const store::NamedControl& named : panel.All()) {
+  for (const state::NamedControl& named : panel.All()) {
     if (built_[named.page]) ShowState(named, controls_.at(named.name));
   }
   SetTabStops();
-  if (panel.page == store::kFinalPage && logo_->pixmap().isNull()) {
+  if (panel.page == state::kFinalPage && logo_->pixmap().isNull()) {
     logo_->setPixmap(EmblemPicture());
   }
   stack_->setCurrentIndex(panel.page);
-  frames_[store::kServicePage]->setVisible(panel.servicePageVisible);
+  frames_[state::kServicePage]->setVisible(panel.servicePageVisible);
 
   ShowStatus();
 
@@ -760,16 +762,16 @@ void MainWindow::Render() {
 }
 
 void MainWindow::ShowStatus() {
-  const store::PagePanel& panel = record_.panel;
+  const state::PagePanel& panel = record_.panel;
   QString text = note_;
   if (record_.log.Lines().empty()) {
     text = QStringLiteral("Press Roll to make a character.");
-  } else if (panel.page == store::kFinalPage && controller_.FinishedAlive()) {
+  } else if (panel.page == state::kFinalPage && controller_.FinishedAlive()) {
     text = QStringLiteral("Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
   }
   // On the page's frame beside its Continue; on the panel itself while the frame is hidden.
   QFrame* frame = frames_[panel.page];
-  const bool hidden = panel.page == store::kServicePage && !panel.servicePageVisible;
+  const bool hidden = panel.page == state::kServicePage && !panel.servicePageVisible;
   QWidget* host = hidden ? frame->parentWidget() : frame;
   if (status_->parentWidget() != host) {
     status_->setParent(host);

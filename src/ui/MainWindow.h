@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "sequence/Controller.h"
-#include "store/Record.h"
+#include "state/Record.h"
 
 class QComboBox;
 class QLineEdit;
@@ -35,7 +35,7 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(store::Record& record, sequence::Controller& controller, QWidget* parent = nullptr);
+  MainWindow(state::Record& record, sequence::Controller& controller, QWidget* parent = nullptr);
 
   // Shows the header fields, the current page, every control's state and the log.
   void Render();
@@ -108,12 +108,12 @@ class MainWindow final : public QMainWindow {
   void BuildRemainingPages();
   // Makes the next page not yet made on a later turn of the event loop, and so on.
   void BuildNextPageLater();
-  void BuildPanelControl(const store::NamedControl& named);
-  void ShowState(const store::NamedControl& named, QWidget* widget);
+  void BuildPanelControl(const state::NamedControl& named);
+  void ShowState(const state::NamedControl& named, QWidget* widget);
   // One Tab stop per option group of the page: the selected option, else the first enabled.
   void SetTabStops();
   // An arrow key on an option chooses the next (or previous) enabled option of its group.
-  bool ArrowToOption(const store::NamedControl& from, int step);
+  bool ArrowToOption(const state::NamedControl& from, int step);
   void EnsureLog();
   // Sizes the window to its content and the log, each cut down to what the screen's available
   // area leaves (the content then scrolls, the log narrows), then keeps the window in the area.
@@ -126,7 +126,7 @@ class MainWindow final : public QMainWindow {
   // Shows the status line on the page shown (beside its Continue), or on the empty panel.
   void ShowStatus();
 
-  store::Record& record_;
+  state::Record& record_;
   sequence::Controller& controller_;
 
   QLineEdit* name_ = nullptr;

@@ -58,14 +58,15 @@ class QuietNonNativeWarning {
 QString PageSetupText(const QPageLayout& layout) {
   const QPageSize& page = layout.pageSize();
   const QSizeF size = page.definitionSize();
-  QString unit = "pt";
+  QString unit = QStringLiteral("pt");
   for (const UnitName& u : kUnits) {
-    if (u.unit == page.definitionUnits()) unit = u.name;
+    if (u.unit == page.definitionUnits()) unit = QString::fromLatin1(u.name);
   }
   const QMarginsF m = layout.marginsPoints();
-  return QString("size=%1x%2%3;orientation=%4;margins=%5,%6,%7,%8")
+  return QStringLiteral("size=%1x%2%3;orientation=%4;margins=%5,%6,%7,%8")
       .arg(Number(size.width()), Number(size.height()), unit,
-           layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait",
+           layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                          : QStringLiteral("portrait"),
            Number(m.left()), Number(m.top()), Number(m.right()), Number(m.bottom()));
 }
 
@@ -73,13 +74,13 @@ std::optional<QPageLayout> PageLayoutFromText(const QString& text) {
   std::optional<QPageSize> page;
   std::optional<QPageLayout::Orientation> orientation;
   std::optional<QMarginsF> margins;
-  for (const QString& item : text.split(';', Qt::SkipEmptyParts)) {
-    const QString key = item.section('=', 0, 0).trimmed();
-    const QString value = item.section('=', 1).trimmed();
-    if (key == "size") {
+  for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString key = item.section(QLatin1Char('='), 0, 0).trimmed();
+    const QString value = item.section(QLatin1Char('='), 1).trimmed();
+    if (key == QLatin1String("size")) {
       for (const UnitName& u : kUnits) {
-        if (!value.endsWith(u.name)) continue;
-        const QStringList wh = value.chopped(2).split('x');
+        if (!value.endsWith(QLatin1String(u.name))) continue;
+        const QStringList wh = value.chopped(2).split(QLatin1Char('x'));
         bool okWidth = false;
         bool okHeight = false;
         const double w = wh.size() == 2 ? wh[0].toDouble(&okWidth) : 0;
@@ -89,11 +90,11 @@ std::optional<QPageLayout> PageLayoutFromText(const QString& text) {
           page = QPageSize(QSizeF(w, h), u.unit, QString(), QPageSize::FuzzyMatch);
         }
       }
-    } else if (key == "orientation") {
-      if (value == "portrait") orientation = QPageLayout::Portrait;
-      if (value == "landscape") orientation = QPageLayout::Landscape;
-    } else if (key == "margins") {
-      const QStringList parts = value.split(',');
+    } else if (key == QLatin1String("orientation")) {
+      if (value == QLatin1String("portrait")) orientation = QPageLayout::Portrait;
+      if (value == QLatin1String("landscape")) orientation = QPageLayout::Landscape;
+    } else if (key == QLatin1String("margins")) {
+      const QStringList parts = value.split(QLatin1Char(','));
       double ltrb[4] = {};
       bool ok = parts.size() == 4;
       for (int i = 0; ok && i < 4; ++i) {
@@ -133,12 +134,12 @@ bool PrintCommands::PageSetup(QWidget* parent) {
   return true;
 }
 
-PrintOutcome PrintCommands::Print(QWidget* parent, store::Record& record,
+PrintOutcome PrintCommands::Print(QWidget* parent, state::Record& record,
                                   const std::string& today) {
   QPrinter printer(QPrinter::HighResolution);
   if (PrintSetup) printer.setPageLayout(*PrintSetup);
   // The job's name; printing to a file offers it as the file's name.
-  printer.setDocName("VAS Form 2-Halvard");
+  printer.setDocName(QStringLiteral("VAS Form 2-Halvard"));
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   if (!PrintForm(printer, print::LayOutForm(print::ReadFormValues(record, today)))) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "print/PersonnelForm.h"
-#include "store/Record.h"
+#include "state/Record.h"
 
 class QPrinter;
 class QWidget;
@@ -47,7 +47,7 @@ class PrintCommands {
   // Shows the platform's print dialog with the kept setup; unless it is cancelled, prints the
   // form of the record's character, its date of preparation `today` unless the character was
   // opened from a file. A job that cannot be printed is told to the user.
-  PrintOutcome Print(QWidget* parent, store::Record& record, const std::string& today);
+  PrintOutcome Print(QWidget* parent, state::Record& record, const std::string& today);
 };
 
 }  // namespace halvard::ui

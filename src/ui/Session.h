@@ -6,9 +6,9 @@
 #include "QtChoices.h"
 #include "QtMessages.h"
 #include "sequence/Controller.h"
+#include "state/Record.h"
 #include "store/Dice.h"
 #include "store/OwnDice.h"
-#include "store/Record.h"
 #include "store/Resources.h"
 
 namespace halvard::ui {
@@ -24,7 +24,7 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  store::Record& record() { return record_; }
+  state::Record& record() { return record_; }
   sequence::Controller& controller() { return controller_; }
   MainWindow& window() { return *window_; }
   store::OwnDice& dice() { return dice_; }
@@ -33,7 +33,7 @@ class Session {
   QtMessages messages_;
   QtChoices choices_;
   store::OwnDice dice_;
-  store::Record record_;
+  state::Record record_;
   sequence::Controller controller_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -12,7 +12,7 @@
 #include "Unprivileged.h"
 #include "batch/Generator.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,4 +195,4 @@ TEST(Roster, CsvQuotesAsRfc4180AndMarkdownEscapesBars) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -8,7 +8,7 @@
 #include "TestRecord.h"
 #include "batch/CharacterBatch.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,4 +52,4 @@ TEST(CharacterBatch, CutsALongNameToFitItsCopyNumber) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -11,7 +11,7 @@
 #include "batch/Names.h"
 #include "batch/TablePolicy.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 constexpr int kCareers = 300;
@@ -19,7 +19,7 @@ constexpr int kCareers = 300;
 struct Played {
   batch::Outcome outcome;
   std::vector<std::string> log;
-  store::HeaderFields header;
+  state::HeaderFields header;
   int target = 0;
 };
 
@@ -35,7 +35,7 @@ std::vector<Played> Play(const batch::Policy& policy, const batch::Names* names 
   RecordedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
-  store::Record record((folder.path() / "chardata.rsd").string(),
+  state::Record record((folder.path() / "chardata.rsd").string(),
                        (folder.path() / "staticdata.rsd").string(), messages, dice, choices);
   sequence::Controller controller(record);
   batch::TablePolicy table(policy, names);
@@ -160,4 +160,4 @@ TEST(Names, EveryShippedListHoldsHundredsAndABadFileIsNamed) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -9,32 +9,31 @@
 #include "career/CrossTraining.h"
 #include "career/Reenlistment.h"
 #include "career/SkillList.h"
-#include "career/StoreValues.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using testing::LogLines;
 using ::testing::Not;
-using testing::TestRecord;
 
-void SetNumber(store::Record& record, const std::string& attribute, int value) {
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" + attribute + "'",
-                       value);
+void SetNumber(state::Record& record, const std::string& attribute, int value) {
+  SetCharacteristic(record, attribute, value);
 }
 
 // An Army Infantry character of the given type and rank in year 1 of term 1, Education 7.
-void Serving(store::Record& record, bool officer, int rank) {
+void Serving(state::Record& record, bool officer, int rank) {
   SetText(record, "Service", "Army");
   SetText(record, "Arm", "Infantry");
   record.header.ServiceText = "Army";
   record.header.ArmText = "Infantry";
-  store::AddXT(record, "Infantry");
+  state::AddXT(record, "Infantry");
   SetFlag(record, "Officer", officer);
   SetNumber(record, "Rank", rank);
   SetNumber(record, "Education", 7);
@@ -73,7 +72,7 @@ TEST_P(YearlyPromotion, FollowsRankTypeAndTerm) {
   EXPECT_EQ(t.dice.Queued(), 0u);
   EXPECT_EQ(GetCharacteristic(t.record, "Rank"), c.rankAfter);
   EXPECT_EQ(t.record.work.Promoted, c.promotedAfter);
-  EXPECT_EQ(t.record.panel.requestedPage, c.officer ? store::kGAPage : store::kAssignmentPage);
+  EXPECT_EQ(t.record.panel.requestedPage, c.officer ? state::kGAPage : state::kAssignmentPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromotionCase{"OfficerOncePerTerm", true, 3, false, true, 4, true},
                       PromotionCase{"OfficerAlreadyPromoted", true, 3, true, false, 3, true},
                       PromotionCase{"OfficerTopRank", true, 10, false, true, 10, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // Resolves the special assignment as the aide's choice would name it, so that any name can be
 // tried; the year then ends as every special assignment's does.
@@ -121,7 +120,7 @@ TEST_P(SpecialAssignments, TeachOrMakeInstructors) {
   expected.push_back("Term 1 Assignment 2");
   EXPECT_THAT(LogLines(t.record), ElementsAreArray(expected));
   EXPECT_THAT(GetSkills(t.record), ElementsAreArray(c.skills));
-  EXPECT_THAT(store::GetSAs(t.record), ElementsAre(std::string(c.assignment) + "-1"));
+  EXPECT_THAT(state::GetSAs(t.record), ElementsAre(std::string(c.assignment) + "-1"));
   EXPECT_FALSE(t.record.work.Aide);
 }
 
@@ -188,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"Bad Special Assignment: Parachute School"},
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CommandoSchool, CrossTrainsInCommandoWithoutASkillLearnt) {
   TestRecord t;
@@ -198,7 +197,7 @@ TEST(CommandoSchool, CrossTrainsInCommandoWithoutASkillLearnt) {
   EXPECT_THAT(LogLines(t.record),
               ElementsAre("Assigned to Commando School", "Age=21", "Term 1 Assignment 2"));
   EXPECT_THAT(GetSkills(t.record), IsEmpty());
-  EXPECT_THAT(store::GetXTSet(t.record), ElementsAre("Infantry", "Commando"));
+  EXPECT_THAT(state::GetXTSet(t.record), ElementsAre("Infantry", "Commando"));
 }
 
 TEST(CommandoSchool, AnInstructorIsCrossTrainedAllTheSame) {
@@ -210,7 +209,7 @@ TEST(CommandoSchool, AnInstructorIsCrossTrainedAllTheSame) {
   EXPECT_THAT(Lines(LogLines(t.record), 0),
               ElementsAre("Assigned to Commando School as instructor", "Instruction +1", "Age=21",
                           "Term 1 Assignment 2"));
-  EXPECT_THAT(store::GetXTSet(t.record), ElementsAre("Infantry", "Commando"));
+  EXPECT_THAT(state::GetXTSet(t.record), ElementsAre("Infantry", "Commando"));
 }
 
 TEST(OfficerCandidateSchool, CommissionsASergeantAsSecondLieutenant) {
@@ -229,7 +228,7 @@ TEST(OfficerCandidateSchool, CommissionsASergeantAsSecondLieutenant) {
   EXPECT_EQ(t.record.header.RankText, "Second Lieutenant");
   // Promoted for this term: the officer's GA page follows, and no promotion roll this term.
   EXPECT_TRUE(t.record.work.Promoted);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kGAPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kGAPage);
 }
 
 TEST(MilitaryAttache, RaisesSocialStandingAndPromotesBelowRank10) {
@@ -250,7 +249,7 @@ TEST(MilitaryAttache, RaisesSocialStandingAndPromotesBelowRank10) {
     EXPECT_EQ(t.record.header.NobilityText, "Knight");
     EXPECT_EQ(GetCharacteristic(t.record, "Rank"), c.rankAfter);
     EXPECT_EQ(t.record.work.Promoted, c.promoted);
-    EXPECT_THAT(store::GetSAs(t.record), ElementsAre("Military Attache-1"));
+    EXPECT_THAT(state::GetSAs(t.record), ElementsAre("Military Attache-1"));
     if (c.promoted) {
       EXPECT_THAT(
           LogLines(t.record),
@@ -265,9 +264,9 @@ TEST(CrossTrainingYear, WaitsOnTheXTPageUnlistedAndUnaged) {
   Serving(t.record, false, 2);
   Special(t, "Cross Training");
   EXPECT_THAT(LogLines(t.record), ElementsAre("Assigned to Cross Training"));
-  EXPECT_THAT(store::GetSAs(t.record), IsEmpty());
+  EXPECT_THAT(state::GetSAs(t.record), IsEmpty());
   EXPECT_EQ(GetCharacteristic(t.record, "Age"), 20);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kXTPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kXTPage);
 }
 
 // Rules in which an enlisted man's special assignment is always the attache's or aide's post.
@@ -300,12 +299,12 @@ TEST(EnlistedAide, AUnitPostChosenOnTheAidePageEndsTheAidesChoices) {
   t.dice.Queue({6, 1, 5});
   DoAssignment(t.record);
   ASSERT_TRUE(t.record.work.Aide);
-  ASSERT_EQ(t.record.panel.requestedPage, store::kAidePage);
+  ASSERT_EQ(t.record.panel.requestedPage, state::kAidePage);
 
   t.record.panel.Select("AideRadioButton", 1);
   AideButton_Action(t.record);
   EXPECT_EQ(t.record.work.GAssignment, "Staff");
-  EXPECT_EQ(t.record.panel.requestedPage, store::kAssignmentPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kAssignmentPage);
   // The Staff year: no general assignment roll; Training (3+4); survival and decoration
   // (no targets); the promotion roll fails.
   t.dice.Queue({3, 4, 1, 1, 1, 1, 1, 1});
@@ -329,20 +328,20 @@ TEST(AideInTheLastYear, ChoosesAtTheStartOfTheNextTerm) {
   SetNumber(t.record, "Assignment", 4);
   t.dice.Queue({6, 1, 5});
   DoAssignment(t.record);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kReenlistPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kReenlistPage);
   EXPECT_TRUE(t.record.work.Aide);
 
   t.record.panel.Select("ReenlistRadioButton", 0);
   t.dice.Queue({4, 4});
   ReenlistButton_Action(t.record);
   EXPECT_EQ(GetCharacteristic(t.record, "Term"), 2);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kAidePage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kAidePage);
 
   // Reached through the Arm or GA page instead, the year waits for the choice all the same,
   // and a GA page's modifier serves no roll.
   t.record.work.GADM = 1;
   DoAssignment(t.record);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kAidePage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kAidePage);
   EXPECT_EQ(t.record.work.GADM, 0);
   EXPECT_THAT(LogLines(t.record), Not(Contains("Assigned to active duty unit")));
 

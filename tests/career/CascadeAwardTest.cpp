@@ -7,17 +7,17 @@
 #include "TestRecord.h"
 #include "career/CascadeSkills.h"
 #include "career/SkillList.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
 using ::testing::Not;
-using testing::TestRecord;
 
 // The built rules data: "Zero-G Weapons" is offered under "Gun Combat" from tech level 9, and
 // at tech level 15 "Grav Vehicle" is the only "Vehicle" skill.
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwardCase{"characteristic_gain", "+1 Str", kFullCascadeSet, true, {}, {}, {"Str +1"}, 0},
         AwardCase{"plain_skill", "Recon", kMOSCascadeSet, false, {}, {"Recon-1"}, {"Recon +1"}, 0},
         AwardCase{"empty_result_awards_nothing", "", kFullCascadeSet, true, {}, {}, {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ChooseAndAward, WithoutExpansionAwardsTheChosenNameItself) {
   TestRecord t;
@@ -118,13 +118,13 @@ TEST(ChooseAndAward, WithoutExpansionAwardsTheChosenNameItself) {
 
 TEST(WeaponChoice, RaiseIsOfferedOnlyForAWeaponAlreadyHeld) {
   TestRecord t;
-  store::AddBenefit(t.record, "Revolver");
+  state::AddBenefit(t.record, "Revolver");
   DoWeaponChoice(t.record, {"Rifle", "Revolver"});
   using Entry = std::pair<std::string, bool>;
   EXPECT_THAT(t.choices.weaponMenus,
               ElementsAre(ElementsAre(Entry{"Rifle", false}, Entry{"Revolver", true})));
   // The default answer, the first weapon with option 0, takes it as a benefit.
-  EXPECT_TRUE(store::HasBenefit(t.record, "Rifle"));
+  EXPECT_TRUE(state::HasBenefit(t.record, "Rifle"));
   EXPECT_THAT(LogLines(t.record), ElementsAre("Weapon: Rifle"));
 }
 
@@ -139,7 +139,7 @@ class WeaponRaises : public ::testing::TestWithParam<RaiseCase> {};
 // groups raises its Guns skill; a blade, which has no Guns row, its own name.
 TEST_P(WeaponRaises, RaisesTheWeaponsSkill) {
   TestRecord t;
-  store::AddBenefit(t.record, GetParam().weapon);
+  state::AddBenefit(t.record, GetParam().weapon);
   t.choices.weaponAnswers = {{GetParam().weapon, 1}};
   DoWeaponChoice(t.record, {GetParam().weapon});
   EXPECT_THAT(GetSkills(t.record), ElementsAre(std::string(GetParam().skill) + "-1"));

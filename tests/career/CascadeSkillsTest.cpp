@@ -11,9 +11,9 @@
 namespace halvard::career {
 namespace {
 
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::TestRecord;
 
 // Blades at several tech levels and with "Blade Combat" in other letter cases; "Bayonet" is both
 // a blade and a gun; "Rifle" both a gun skill and a gun; names and guns stored twice, so the

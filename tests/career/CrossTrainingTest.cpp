@@ -7,16 +7,16 @@
 #include "TestRecord.h"
 #include "career/CrossTraining.h"
 #include "career/SkillList.h"
-#include "career/StoreValues.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 struct XTCase {
   const char* service;
@@ -34,14 +34,14 @@ TEST_P(XTPage, OffersTheArmsOfTheServiceButNotTheOwn) {
   SetText(t.record, "Service", c.service);
   SetText(t.record, "Arm", c.arm);
   for (int i = 0; i < 5; ++i) {
-    store::Control& option = t.record.panel.Option("XTRadioButton", i);
+    state::Control& option = t.record.panel.Option("XTRadioButton", i);
     option.enabled = false;
     option.selected = true;
   }
   PrepareXTPage(t.record);
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    const store::Control& option = t.record.panel.Option("XTRadioButton", i);
+    const state::Control& option = t.record.panel.Option("XTRadioButton", i);
     EXPECT_EQ(option.enabled, c.offered[static_cast<std::size_t>(i)]);
     // An arm outside the six touches nothing, so every option stays selected.
     EXPECT_EQ(option.selected, c.offered[static_cast<std::size_t>(i)] || *c.arm == '\0');
@@ -66,28 +66,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(XTButton, TrainsInTheChosenArmAndEndsTheYear) {
   TestRecord t;
   SetText(t.record, "Service", "Army");
-  t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'", 2);
-  t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Assignment'", 4);
-  t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Age'", 30);
-  store::AddXT(t.record, "Infantry");
+  SetCharacteristic(t.record, "Term", 2);
+  SetCharacteristic(t.record, "Assignment", 4);
+  SetCharacteristic(t.record, "Age", 30);
+  state::AddXT(t.record, "Infantry");
   t.record.work.Promoted = true;
   t.record.panel.Select("XTRadioButton", 1);
   // Cavalry's specialty table: 4 +1 (home TL 15) = 5, Mechanical.
   t.dice.Queue({4});
   XTButton_Action(t.record);
-  EXPECT_THAT(store::GetSAs(t.record), ElementsAre("Cross Training-Cavalry-1"));
-  EXPECT_THAT(store::GetXTSet(t.record), ElementsAre("Infantry", "Cavalry"));
+  EXPECT_THAT(state::GetSAs(t.record), ElementsAre("Cross Training-Cavalry-1"));
+  EXPECT_THAT(state::GetXTSet(t.record), ElementsAre("Infantry", "Cavalry"));
   EXPECT_THAT(GetSkills(t.record), ElementsAre("Mechanical-1"));
   EXPECT_THAT(LogLines(t.record), ElementsAre("Mechanical +1", "Age=31"));
   // The last year of the term: Promoted is cleared and the Reenlist page follows.
   EXPECT_FALSE(t.record.work.Promoted);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kReenlistPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kReenlistPage);
 }
 
 TEST(XTButton, WithoutAChosenArmDoesNothing) {
   TestRecord t;
   XTButton_Action(t.record);
-  EXPECT_THAT(store::GetSAs(t.record), IsEmpty());
+  EXPECT_THAT(state::GetSAs(t.record), IsEmpty());
   EXPECT_THAT(LogLines(t.record), IsEmpty());
   EXPECT_FALSE(t.record.panel.requestedPage);
 }
@@ -110,7 +110,7 @@ TEST(AideButton, SetsTheNextAssignmentFromTheOption) {
     EXPECT_EQ(t.record.work.GAssignment, c.general);
     EXPECT_EQ(t.record.work.SAssignment, c.special);
     EXPECT_TRUE(t.record.work.Aide);
-    EXPECT_EQ(t.record.panel.requestedPage, store::kAssignmentPage);
+    EXPECT_EQ(t.record.panel.requestedPage, state::kAssignmentPage);
   }
 }
 

@@ -6,15 +6,16 @@
 
 #include "TestRecord.h"
 #include "career/MusteringOut.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 // Army rows stored in falling roll order, so only a sort gives the ascending lists; Marines
 // stored in small letters; a second Army row for roll 2 after the first.
@@ -126,13 +127,13 @@ TEST_F(MusteringOut, MissingRulesDatabaseShowsTheErrorOncePerCallAndGivesNothing
 class MusterPage : public ::testing::Test {
  protected:
   void Leaving(const char* service, int term, bool officer, int rank, bool retired = false) {
-    store::Record& r = t.record;
+    state::Record& r = t.record;
     r.header.ServiceText = service;
-    r.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
-    r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'", term);
-    r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
-    r.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
-    r.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Retired'", retired);
+    SetText(r, "Service", service);
+    SetCharacteristic(r, "Term", term);
+    SetCharacteristic(r, "Rank", rank);
+    SetFlag(r, "Officer", officer);
+    SetFlag(r, "Retired", retired);
     PrepareMusterPage(r);
   }
   // One press of Continue on the table (0 material, 1 cash).
@@ -142,10 +143,7 @@ class MusterPage : public ::testing::Test {
     MusterButton_Action(t.record);
     EXPECT_EQ(t.dice.Queued(), 0u);
   }
-  int Stored(const char* attribute) {
-    return t.record.store.GetInt(
-        std::string("SELECT Value FROM Characteristics WHERE Attribute = '") + attribute + "'");
-  }
+  int Stored(const char* attribute) { return GetCharacteristic(t.record, attribute); }
   TestRecord t;
 };
 
@@ -199,7 +197,7 @@ TEST_F(MusterPage, TakesTheRollsLeftAfterTheLastCashRollAtOnce) {
   EXPECT_EQ(t.record.panel.TotalRolls, 0);
   EXPECT_FALSE(t.record.panel.Option("MusterRadioButton", 1).enabled);
   EXPECT_EQ(t.record.panel.Item("MusterTotalStaticText").text, "0");
-  EXPECT_EQ(t.record.panel.requestedPage, store::kFinalPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kFinalPage);
 }
 
 TEST_F(MusterPage, MaterialRollsLowerTheCashRollsWithTheRolls) {
@@ -217,7 +215,7 @@ TEST_F(MusterPage, ASecondAidSocietyBenefitIsHeldOnce) {
   EXPECT_THAT(
       LogLines(t.record),
       ElementsAre("Benefit: Vorlans' Aid", "Vorlans' Aid already earned", "Benefit: Vorlans' Aid"));
-  EXPECT_THAT(store::GetBenefits(t.record), ElementsAre("Vorlans' Aid-1"));
+  EXPECT_THAT(state::GetBenefits(t.record), ElementsAre("Vorlans' Aid-1"));
 }
 
 TEST_F(MusterPage, AGunNeedsAGunSkill) {
@@ -237,7 +235,7 @@ TEST_F(MusterPage, CharacteristicGainsRaiseByTheirPoints) {
 // Only an officer of colonel's rank may use the box; he rolls 2 to 7, and the Marines' 7,
 // "+2 Social", raises Social Standing twice and gives the noble title of the new standing.
 TEST_F(MusterPage, TheColonelBoxServesColonelsOnly) {
-  t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Social'", 10);
+  SetCharacteristic(t.record, "Social", 10);
   Leaving("Marines", 3, true, 6);
   ASSERT_TRUE(t.record.panel.Item("MusterCheckbox").enabled);
   t.record.panel.Item("MusterCheckbox").selected = true;

@@ -3,14 +3,15 @@
 
 #include "TestRecord.h"
 #include "career/Rank.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 // Ranks stored out of order, so titles must be taken in rank order; the fourth officer title
 // is given by the test.
@@ -25,13 +26,11 @@ class IncRankTest : public ::testing::Test {
         fourthOfficerTitle + "'), ('Officer', 5, 'Lt Colonel');");
   }
   void Set(const char* service, bool officer, int rank) {
-    t.record.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
-    t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
+    SetText(t.record, "Service", service);
+    SetFlag(t.record, "Officer", officer);
+    SetCharacteristic(t.record, "Rank", rank);
   }
-  int Rank() {
-    return t.record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'");
-  }
+  int Rank() { return GetCharacteristic(t.record, "Rank"); }
 
   TestRecord t;
 };

@@ -6,31 +6,30 @@
 
 #include "TestRecord.h"
 #include "career/Reenlistment.h"
-#include "career/StoreValues.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::LogLines;
-using testing::TestRecord;
 
-void SetNumber(store::Record& record, const std::string& attribute, int value) {
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" + attribute + "'",
-                       value);
+void SetNumber(state::Record& record, const std::string& attribute, int value) {
+  SetCharacteristic(record, attribute, value);
 }
 
 // A character at the end of the term, trained in the arms given (the first is his own).
-void EndOfTerm(store::Record& record, const char* service, bool officer, int term,
+void EndOfTerm(state::Record& record, const char* service, bool officer, int term,
                std::vector<std::string> arms = {"Infantry"}) {
   SetText(record, "Service", service);
   SetFlag(record, "Officer", officer);
   SetNumber(record, "Term", term);
   SetNumber(record, "Assignment", 4);
   SetNumber(record, "Education", 7);
-  for (const std::string& arm : arms) store::AddXT(record, arm);
+  for (const std::string& arm : arms) state::AddXT(record, arm);
 }
 
 struct ReenlistCase {
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {2, 3},
                                           {"Reenlistment successful", "Term 2 Assignment 1"},
-                                          store::kAssignmentPage,
+                                          state::kAssignmentPage,
                                           false},
                              ReenlistCase{"ArmyEnlistedFailsOn4",
                                           "Army",
@@ -86,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {1, 3},
                                           {"Forced to muster out"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           false},
                              // Army officer: no modifier.
                              ReenlistCase{"ArmyOfficerFailsOn6",
@@ -97,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           2,
                                           {3, 3},
                                           {"Forced to muster out"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           false},
                              ReenlistCase{"ArmyOfficerOn7",
                                           "Army",
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           2,
                                           {3, 4},
                                           {"Reenlistment successful", "Term 3 Assignment 1"},
-                                          store::kGAPage,
+                                          state::kGAPage,
                                           false},
                              // Marines: 6, or 5 with the box.
                              ReenlistCase{"MarineFailsOn5",
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {2, 3},
                                           {"Forced to muster out"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           false},
                              ReenlistCase{"MarineOn6",
                                           "Marines",
@@ -128,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {3, 3},
                                           {"Reenlistment successful", "Term 2 Assignment 1"},
-                                          store::kAssignmentPage,
+                                          state::kAssignmentPage,
                                           false},
                              ReenlistCase{"MarineWithTheBoxOn5",
                                           "Marines",
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {2, 3},
                                           {"Reenlistment successful", "Term 2 Assignment 1"},
-                                          store::kArmPage,
+                                          state::kArmPage,
                                           false},
                              ReenlistCase{"MarineWithTheBoxFailsOn4",
                                           "Marines",
@@ -148,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           1,
                                           {2, 2},
                                           {"Forced to muster out"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           false},
                              // From term 5 a failure is a retirement.
                              ReenlistCase{"ForcedToRetire",
@@ -159,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           5,
                                           {1, 1},
                                           {"Forced to retire"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           true},
                              ReenlistCase{"ForcedOutAtTerm4",
                                           "Army",
@@ -169,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reenlisting,
                                           4,
                                           {1, 1},
                                           {"Forced to muster out"},
-                                          store::kMusterPage,
+                                          state::kMusterPage,
                                           false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct LeaveCase {
   const char* name;
@@ -200,21 +199,21 @@ TEST_P(Leaving, IsRefusedOnlyOnA12) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Leaving,
     ::testing::Values(
-        LeaveCase{"MusterOut", 2, {5, 6}, {"Mustering out of service"}, store::kMusterPage, false},
+        LeaveCase{"MusterOut", 2, {5, 6}, {"Mustering out of service"}, state::kMusterPage, false},
         LeaveCase{"MusteringOutDenied",
                   2,
                   {6, 6},
                   {"Mustering out denied", "Term 3 Assignment 1"},
-                  store::kAssignmentPage,
+                  state::kAssignmentPage,
                   false},
-        LeaveCase{"Retire", 5, {5, 6}, {"Retiring from service"}, store::kMusterPage, true},
+        LeaveCase{"Retire", 5, {5, 6}, {"Retiring from service"}, state::kMusterPage, true},
         LeaveCase{"RetirementDenied",
                   7,
                   {6, 6},
                   {"Retirement denied", "Term 8 Assignment 1"},
-                  store::kAssignmentPage,
+                  state::kAssignmentPage,
                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ReenlistPage, OffersWhatTheTermAllows) {
   struct Case {
@@ -233,7 +232,7 @@ TEST(ReenlistPage, OffersWhatTheTermAllows) {
     t.record.panel.Select("ReenlistRadioButton", 0);
     t.record.panel.Item("ReenlistButton").enabled = true;
     PrepareReenlistPage(t.record);
-    const store::Control& reenlist = t.record.panel.Option("ReenlistRadioButton", 0);
+    const state::Control& reenlist = t.record.panel.Option("ReenlistRadioButton", 0);
     EXPECT_EQ(reenlist.enabled, c.reenlistOffered);
     EXPECT_EQ(reenlist.selected, c.reenlistOffered);
     EXPECT_EQ(t.record.panel.Option("ReenlistRadioButton", 1).text, c.leaveCaption);
@@ -249,7 +248,7 @@ TEST(ReenlistPage, RetiresDueToAgeAfterTerm8) {
   PrepareReenlistPage(t.record);
   EXPECT_THAT(LogLines(t.record), ElementsAre("Retired due to age"));
   EXPECT_TRUE(GetFlag(t.record, "Retired"));
-  EXPECT_EQ(t.record.panel.requestedPage, store::kMusterPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kMusterPage);
 }
 
 TEST(ReenlistPage, OffersTheBoxToAMarineTrainedInArtilleryOrCavalry) {
@@ -277,7 +276,7 @@ TEST(NextTerm, GoesToTheGAPageWithEducation8) {
   t.record.panel.Select("ReenlistRadioButton", 0);
   t.dice.Queue({4, 4});
   ReenlistButton_Action(t.record);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kGAPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kGAPage);
 }
 
 }  // namespace

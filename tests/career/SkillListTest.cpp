@@ -3,24 +3,23 @@
 
 #include "TestRecord.h"
 #include "career/SkillList.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 constexpr const char* kLimitLine = "***Max Skill Level Limit Reached!***";
 
 class SkillListTest : public ::testing::Test {
  protected:
   void SetIntEdu(int intelligence, int education) {
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Intelligence'",
-                           intelligence);
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Education'",
-                           education);
+    SetCharacteristic(t.record, "Intelligence", intelligence);
+    SetCharacteristic(t.record, "Education", education);
   }
   void Award(const std::string& name, int levels = 1) {
     for (int i = 0; i < levels; ++i) AddSkill(t.record, "select * from 'Skills'", name);

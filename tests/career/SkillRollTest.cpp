@@ -7,22 +7,22 @@
 #include "TestRecord.h"
 #include "career/SkillList.h"
 #include "career/SkillRoll.h"
-#include "career/StoreValues.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 constexpr int kMOS = 6;
 
 // The enabled state of the seven table options, "1" for enabled, in the page's order: Army,
 // Marine, NCO, Cmd, Staff, Shipbrd, MOS.
-std::string TablesOffered(const store::PagePanel& panel) {
+std::string TablesOffered(const state::PagePanel& panel) {
   std::string offered;
   for (int i = 0; i < 7; ++i) offered += panel.Option("SkillRadioButton", i).enabled ? '1' : '0';
   return offered;
@@ -43,7 +43,7 @@ class SkillPageOffers : public ::testing::TestWithParam<OfferCase> {};
 TEST_P(SkillPageOffers, OffersTheTablesOfServiceRankAndAssignment) {
   const OfferCase& c = GetParam();
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   SetText(t.record, "Service", c.service);
   SetFlag(t.record, "Officer", c.officer);
   SetCharacteristic(t.record, "Rank", c.rank);
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"officer_command", "Marines", true, 4, "Command", "", "0101001"},
                       OfferCase{"officer_staff", "Army", true, 1, "Staff", "", "1000101"},
                       OfferCase{"officer_special", "Army", true, 5, "Special", "", "1000001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SkillPage, ClearsTheTableChoiceButKeepsMOSAndFillsItsColumn) {
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   SetText(t.record, "Service", "Army");
   t.record.header.ArmText = "Infantry";
   panel.Select("SkillRadioButton", 0);
@@ -154,7 +154,7 @@ TEST(SkillButton, AGroupChosenInTheCascadeComesAsItsMembersThenTheirLines) {
   EXPECT_THAT(GetSkills(t.record), ElementsAre("Revolver-1", "Automatic Pistol-1"));
   EXPECT_THAT(LogLines(t.record), ElementsAre("Revolver +1", "Automatic Pistol +1", "Age=1"));
   // The fourth year ends the term: the Reenlist page, Promoted cleared.
-  EXPECT_EQ(t.record.panel.requestedPage, store::kReenlistPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kReenlistPage);
   EXPECT_FALSE(t.record.work.Promoted);
 }
 
@@ -168,7 +168,7 @@ TEST(SkillButton, ARollThatFindsNoRowAwardsNothingAndTheYearEnds) {
   SkillButton_Action(t.record);
   EXPECT_THAT(GetSkills(t.record), IsEmpty());
   EXPECT_THAT(LogLines(t.record), ElementsAre("Age=1", "Term 0 Assignment 2"));
-  EXPECT_EQ(t.record.panel.requestedPage, store::kGAPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kGAPage);
 }
 
 TEST(SkillButton, WithoutAChosenTableRollsNothing) {

@@ -6,14 +6,15 @@
 
 #include "TestRecord.h"
 #include "career/SkillTables.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 // Every skill table filled for rolls 1 to 11 with "<Category> <roll>", so a result names the row
 // that was read. Marine is stored in capitals; Army roll 3 has a second, later row; the MOS rows
@@ -42,8 +43,8 @@ class SkillTables : public ::testing::Test {
  protected:
   SkillTables() { t.UseRules(Fixture()); }
   void SetRank(bool officer, int rank) {
-    t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
+    SetFlag(t.record, "Officer", officer);
+    SetCharacteristic(t.record, "Rank", rank);
   }
   // Runs the lookup on one die and checks that exactly that die was rolled.
   template <class Lookup>

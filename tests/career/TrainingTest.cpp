@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "TestRecord.h"
-#include "career/StoreValues.h"
 #include "career/Training.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::career {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 // The enabled state of the six arm options, "1" for enabled, in the page's order.
-std::string ArmsOffered(const store::PagePanel& panel) {
+std::string ArmsOffered(const state::PagePanel& panel) {
   std::string offered;
   for (int i = 0; i < 6; ++i) offered += panel.Option("ArmRadioButton", i).enabled ? '1' : '0';
   return offered;
@@ -26,7 +26,7 @@ std::string ArmsOffered(const store::PagePanel& panel) {
 
 TEST(ArmPage, FirstTermOffersTheServicesArmsAndClearsTheOthers) {
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   SetCharacteristic(t.record, "Term", 1);
   SetText(t.record, "Service", "Marines");
   panel.Select("ArmRadioButton", 2);
@@ -45,11 +45,11 @@ TEST(ArmPage, FirstTermOffersTheServicesArmsAndClearsTheOthers) {
 
 TEST(ArmPage, LaterTermOffersTheCrossTrainedArmsOnly) {
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   SetCharacteristic(t.record, "Term", 2);
   SetText(t.record, "Service", "Army");
-  store::AddXT(t.record, "Infantry");
-  store::AddXT(t.record, "Commando");
+  state::AddXT(t.record, "Infantry");
+  state::AddXT(t.record, "Commando");
   panel.Select("ArmRadioButton", 0);
   PrepareArmPage(t.record);
   EXPECT_EQ(ArmsOffered(panel), "001001");
@@ -62,7 +62,7 @@ TEST(ArmButton, WithoutAChosenArmRecordsNothing) {
   t.record.work.FirstTerm = true;
   ArmButton_Action(t.record);
   EXPECT_EQ(GetText(t.record, "Arm"), "");
-  EXPECT_THAT(store::GetXTSet(t.record), IsEmpty());
+  EXPECT_THAT(state::GetXTSet(t.record), IsEmpty());
   EXPECT_THAT(LogLines(t.record), IsEmpty());
   EXPECT_FALSE(t.record.panel.requestedPage);
 }
@@ -80,24 +80,24 @@ TEST_P(LaterTermArm, RecordsTheArmAndMovesOn) {
   TestRecord t;
   SetCharacteristic(t.record, "Education", GetParam().education);
   SetFlag(t.record, "Officer", GetParam().officer);
-  store::AddXT(t.record, "Cavalry");
+  state::AddXT(t.record, "Cavalry");
   t.record.panel.Select("ArmRadioButton", 1);
   ArmButton_Action(t.record);
   EXPECT_EQ(t.record.header.ArmText, "Cavalry");
   EXPECT_EQ(GetText(t.record, "Arm"), "Cavalry");
-  EXPECT_THAT(store::GetXTSet(t.record), ElementsAre("Cavalry"));
+  EXPECT_THAT(state::GetXTSet(t.record), ElementsAre("Cavalry"));
   EXPECT_THAT(LogLines(t.record), ElementsAre("Arm= Cavalry"));
   EXPECT_EQ(t.record.panel.requestedPage, GetParam().page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LaterTermArm,
-                         ::testing::Values(LaterTermCase{7, false, store::kAssignmentPage},
-                                           LaterTermCase{8, false, store::kGAPage},
-                                           LaterTermCase{5, true, store::kGAPage}));
+                         ::testing::Values(LaterTermCase{7, false, state::kAssignmentPage},
+                                           LaterTermCase{8, false, state::kGAPage},
+                                           LaterTermCase{5, true, state::kGAPage}));
 
 TEST(GAPage, OffersTheBoxesByEducationAndRankAndKeepsTheirTicks) {
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   SetText(t.record, "Arm", "Support");
   SetCharacteristic(t.record, "Education", 7);
   panel.Item("GAEduCheckBox").selected = true;
@@ -133,7 +133,7 @@ TEST_P(GAModifier, FollowsTheTicksThenTheAssignmentPage) {
   t.record.panel.Item("GAOffCheckBox").selected = GetParam().officer;
   GAButton_Action(t.record);
   EXPECT_EQ(t.record.work.GADM, GetParam().gadm);
-  EXPECT_EQ(t.record.panel.requestedPage, store::kAssignmentPage);
+  EXPECT_EQ(t.record.panel.requestedPage, state::kAssignmentPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, GAModifier,
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, GAModifier,
 
 TEST(GACheckBoxes, TickingOneClearsTheOther) {
   TestRecord t;
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
   panel.Item("GAEduCheckBox").selected = true;
   GAEduCheckBox_Action(t.record);
   panel.Item("GAOffCheckBox").selected = true;

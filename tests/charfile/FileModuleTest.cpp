@@ -12,23 +12,24 @@
 #include <iterator>
 #include <sstream>
 
-#include "FinishedCharacter.h"
+#include "RoundTripCharacter.h"
 #include "TestRecord.h"
 #include "Unprivileged.h"
 #include "charfile/DocumentXml.h"
 #include "sequence/Controller.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::charfile {
 namespace {
 
 namespace fs = std::filesystem;
+using test::LogLines;
+using test::MakeRoundTripCharacter;
+using test::TempFolder;
+using test::TestRecord;
 using ::testing::HasSubstr;
-using testing::LogLines;
-using testing::MakeFinishedCharacter;
 using ::testing::StartsWith;
-using testing::TempFolder;
-using testing::TestRecord;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,7 +42,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // Everything of a character that a file carries back.
 struct Snapshot {
-  store::HeaderFields header;
+  state::HeaderFields header;
   std::vector<int> values;
   std::vector<bool> flags;
   std::vector<std::vector<std::string>> lists;
@@ -76,14 +77,14 @@ std::ostream& operator<<(std::ostream& out, const Snapshot& s) {
   return out;
 }
 
-int Value(store::Record& record, const std::string& row) {
-  return record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = '" + row + "'");
+int Value(state::Record& record, const std::string& row) {
+  return GetCharacteristic(record, row);
 }
-bool Flag(store::Record& record, const std::string& row) {
-  return record.store.GetBool("SELECT Value FROM Booleans WHERE Attribute = '" + row + "'");
+bool Flag(state::Record& record, const std::string& row) {
+  return GetFlag(record, row);
 }
 
-Snapshot Take(store::Record& record) {
+Snapshot Take(state::Record& record) {
   Snapshot s;
   s.header = record.header;
   for (const char* row : {"Strength", "Dexterity", "Endurance", "Intelligence", "Education",
@@ -93,8 +94,8 @@ Snapshot Take(store::Record& record) {
   for (const char* row : {"College", "Honors", "Academy", "Officer", "Retired", "Pension"}) {
     s.flags.push_back(Flag(record, row));
   }
-  s.lists = {store::GetSAs(record), store::GetDecorations(record),
-             record.store.ReadAll(store::kSkillsList), store::GetBenefits(record)};
+  s.lists = {state::GetSAs(record), state::GetDecorations(record),
+             record.store.ReadAll(store::kSkillsList), state::GetBenefits(record)};
   s.log = LogLines(record);
   return s;
 }
@@ -123,7 +124,7 @@ class CharacterFile : public ::testing::Test {
 
   // The finished character's document, changed by the test, written to a file.
   fs::path FileOf(const std::function<void(CharacterDocument&)>& change) {
-    MakeFinishedCharacter(record);
+    MakeRoundTripCharacter(record);
     CharacterDocument document = BuildCharacterDocument(record, UppDigits(record), "3/14/25");
     change(document);
     const fs::path path = Path("changed-" + std::to_string(++made) + ".vch1");
@@ -132,14 +133,14 @@ class CharacterFile : public ::testing::Test {
   }
 
   TestRecord fixture;
-  store::Record& record;
+  state::Record& record;
   sequence::Controller controller;
   TempFolder files;
   int made = 0;
 };
 
 TEST_F(CharacterFile, AFinishedCharacterSavedAndOpenedIsTheSameAndSavesToTheSameFile) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   const Snapshot before = Take(record);
   const fs::path first = Path("hero.vch1");
   ASSERT_TRUE(SaveCharacterFile(record, first, "1/1/25"));
@@ -147,13 +148,13 @@ TEST_F(CharacterFile, AFinishedCharacterSavedAndOpenedIsTheSameAndSavesToTheSame
 
   controller.ResetData();
   record.header.NameText = "Someone else";
-  store::AddSA(record, "Staff College");
+  state::AddSA(record, "Staff College");
   record.log.AddToLog("another character");
   controller.OpenDocument(first);
 
   EXPECT_TRUE(fixture.messages.shown.empty()) << fixture.messages.shown.front();
   EXPECT_EQ(Take(record), before);
-  EXPECT_EQ(controller.panel().page, store::kFinalPage);
+  EXPECT_EQ(controller.panel().page, state::kFinalPage);
   EXPECT_TRUE(controller.panel().servicePageVisible);
   EXPECT_EQ(record.work.creation_date, "1/1/25");
 
@@ -167,11 +168,11 @@ TEST_F(CharacterFile, AFinishedCharacterSavedAndOpenedIsTheSameAndSavesToTheSame
 }
 
 TEST_F(CharacterFile, TheFileHoldsTheValuesOfTheHeaderTheStoreAndTheLog) {
-  MakeFinishedCharacter(record);
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Strength'", 16);
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Dexterity'", -3);
-  record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'College'", false);
-  record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'", true);
+  MakeRoundTripCharacter(record);
+  SetCharacteristic(record, "Strength", 16);
+  SetCharacteristic(record, "Dexterity", -3);
+  SetFlag(record, "College", false);
+  SetFlag(record, "Academy", true);
   const CharacterDocument d = BuildCharacterDocument(record, UppDigits(record), "today");
   EXPECT_EQ(d.upp, (std::array<std::string, 6>{"F", "0", "7", "8", "C", "B"}));
   EXPECT_EQ(d.name, record.header.NameText);
@@ -219,8 +220,8 @@ TEST_F(CharacterFile, TheRankOnTheScaleFollowsTheOfficerFlagAndTheRankNumber) {
       {true, 12, std::nullopt},
   };
   for (const auto& [officer, rank, expected] : cases) {
-    record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
-    record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Rank'", rank);
+    SetFlag(record, "Officer", officer);
+    SetCharacteristic(record, "Rank", rank);
     const CharacterDocument d = BuildCharacterDocument(record, UppDigits(record), "");
     EXPECT_EQ(d.vorlan_rank_number, expected) << officer << " " << rank;
   }
@@ -238,12 +239,12 @@ TEST(DefaultFileName, NamesTheCharacterOrItsServiceAndDigitsInAFileNameEveryFold
       {"tab\tnew\nline", "", upp1, "tab_new_line.vch1"},
   };
   for (const auto& [name, service, upp, expected] : cases) {
-    store::HeaderFields header;
+    state::HeaderFields header;
     header.NameText = name;
     header.ServiceText = service;
     EXPECT_EQ(DefaultFileName(header, upp), expected);
   }
-  store::HeaderFields longName;
+  state::HeaderFields longName;
   for (int i = 0; i < 200; ++i) longName.NameText += "ø";  // two bytes each
   const std::string cut = DefaultFileName(longName, upp1);
   EXPECT_LE(cut.size(), 255u);
@@ -251,7 +252,7 @@ TEST(DefaultFileName, NamesTheCharacterOrItsServiceAndDigitsInAFileNameEveryFold
 }
 
 TEST_F(CharacterFile, TheSaveCommandAsksForTheFileAndCancellingWritesNothing) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   record.header.NameText.clear();
   store::FixedToday today("5/6/27");
   Dialogs dialogs;
@@ -397,19 +398,19 @@ TEST_F(CharacterFile, OpeningTakesEachValueAsTheFileWritesIt) {
 }
 
 TEST_F(CharacterFile, AnotherSchemaIsRefusedAfterTheCharacterIsReset) {
-  MakeFinishedCharacter(record);
-  controller.ShowPage(store::kMusterPage);
+  MakeRoundTripCharacter(record);
+  controller.ShowPage(state::kMusterPage);
   record.work.creation_date = "an earlier file's";
   WriteFile(Path("next.vch1"), R"(<r><file_info schema="2" creation_date="x"/><c/></r>)");
   controller.OpenDocument(Path("next.vch1"));
   EXPECT_EQ(fixture.messages.shown,
             (std::vector<std::string>{"Expected document type: 1, got type: 2"}));
-  EXPECT_EQ(controller.panel().page, store::kFinalPage);
+  EXPECT_EQ(controller.panel().page, state::kFinalPage);
   EXPECT_TRUE(controller.panel().servicePageVisible);
   EXPECT_EQ(record.header.Upp[0], "");
   EXPECT_EQ(record.header.ServiceText, "");
   EXPECT_EQ(Value(record, "Strength"), 0);
-  EXPECT_TRUE(store::GetSAs(record).empty());
+  EXPECT_TRUE(state::GetSAs(record).empty());
   EXPECT_TRUE(record.log.Lines().empty());
   EXPECT_EQ(record.work.creation_date, "");
 }
@@ -419,7 +420,7 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
   const fs::path secret = Path("secret.txt");
   WriteFile(secret, "SECRET-MARKER-42");
   const std::string finished = [&] {
-    MakeFinishedCharacter(record);
+    MakeRoundTripCharacter(record);
     return WriteDocumentText(BuildCharacterDocument(record, UppDigits(record), "d")).value();
   }();
   std::string lowTL = finished;
@@ -437,8 +438,8 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
-    MakeFinishedCharacter(record);
-    controller.ShowPage(store::kMusterPage);
+    MakeRoundTripCharacter(record);
+    controller.ShowPage(state::kMusterPage);
     record.work.creation_date = "kept";
     const Snapshot before = Take(record);
     const fs::path path = Path("bad file.vch1");
@@ -451,7 +452,7 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
     EXPECT_THAT(message, HasSubstr("The character on screen is unchanged."));
     EXPECT_THAT(message, ::testing::Not(HasSubstr("SECRET")));
     EXPECT_EQ(Take(record), before);
-    EXPECT_EQ(controller.panel().page, store::kMusterPage);
+    EXPECT_EQ(controller.panel().page, state::kMusterPage);
     EXPECT_EQ(record.work.creation_date, "kept");
   }
   for (const fs::path& path : {Path("missing.vch1"), files.path()}) {
@@ -466,7 +467,7 @@ TEST_F(CharacterFile, AFileThatCannotBeUsedIsRefusedAndTheCharacterOnScreenStays
 // reader takes may write back larger than the reader takes. Such a text is not written, so
 // what is saved always opens again.
 TEST_F(CharacterFile, WhatWouldNotOpenAgainIsNotSaved) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   std::string text =
       WriteDocumentText(BuildCharacterDocument(record, UppDigits(record), "d")).value();
   const std::size_t log = text.find("<creation_log text=\"") + 20;
@@ -493,7 +494,7 @@ TEST_F(CharacterFile, WhatWouldNotOpenAgainIsNotSaved) {
 }
 
 TEST_F(CharacterFile, CancellingTheOpenDialogLeavesTheCharacter) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   const Snapshot before = Take(record);
   Dialogs dialogs;
   controller.FileOpenMenuItem_Action(dialogs);
@@ -513,7 +514,7 @@ TEST_F(CharacterFile, CancellingTheOpenDialogLeavesTheCharacter) {
 
 // The superuser may write anywhere, so the check runs in a child without its privileges.
 TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAndSaysWhy) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   const fs::path folder = Path("locked");
   fs::create_directory(folder);
   const fs::path target = folder / "hero.vch1";
@@ -534,7 +535,7 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
     if (message.find("unchanged") == std::string::npos) return 14;
     return 0;
   };
-  EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
+  EXPECT_EQ(halvard::test::RunUnprivileged(check), 0);
   EXPECT_EQ(ReadFile(target), "the former file");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
@@ -543,8 +544,8 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
 // a name of 248 bytes or more could not be saved: every name the save dialog suggests, and
 // every name the folder takes, saves and opens again.
 TEST_F(CharacterFile, EveryNameTheFolderTakesSaves) {
-  MakeFinishedCharacter(record);
-  store::HeaderFields cjk = record.header;
+  MakeRoundTripCharacter(record);
+  state::HeaderFields cjk = record.header;
   cjk.NameText = std::string();
   for (int i = 0; i < 85; ++i) cjk.NameText += "\u5c71";  // 255 bytes
   const std::string names[] = {
@@ -567,7 +568,7 @@ TEST_F(CharacterFile, EveryNameTheFolderTakesSaves) {
 // A file that may be written, in a folder that takes no new file: it is written in place. The
 // superuser may write anywhere, so the check runs in a child without its privileges.
 TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   const fs::path folder = Path("locked");
   fs::create_directory(folder);
   const fs::path target = folder / "hero.vch1";
@@ -586,7 +587,7 @@ TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) 
     if (!fixture.messages.shown.empty()) return 11;
     return 0;
   };
-  EXPECT_EQ(halvard::testing::RunUnprivileged(check), 0);
+  EXPECT_EQ(halvard::test::RunUnprivileged(check), 0);
   const auto read = ReadDocumentText(ReadFile(target));
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value().name, record.header.NameText);
@@ -594,7 +595,7 @@ TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) 
 }
 
 TEST_F(CharacterFile, SavingReplacesTheFileALinkNamesKeepingItsPermissions) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   const fs::path real = Path("real.vch1");
   const fs::path link = Path("link.vch1");
   WriteFile(real, "old");
@@ -618,7 +619,7 @@ TEST_F(CharacterFile, SavingReplacesTheFileALinkNamesKeepingItsPermissions) {
 // With the store gone every reading reports it and gives its neutral value; the file is still
 // written, with empty lists.
 TEST_F(CharacterFile, SavingWithoutAStoreWritesTheNeutralValues) {
-  MakeFinishedCharacter(record);
+  MakeRoundTripCharacter(record);
   fs::remove(fixture.chardb());
   ASSERT_TRUE(SaveCharacterFile(record, Path("neutral.vch1"), "d"));
   ASSERT_FALSE(fixture.messages.shown.empty());

@@ -10,7 +10,7 @@
 #include "SchemaCheck.h"
 #include "TestRecord.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -178,4 +178,4 @@ TEST(CliHelp, LinksNoQt) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

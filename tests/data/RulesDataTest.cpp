@@ -26,7 +26,7 @@ std::string Listed(const std::vector<std::string>& violations) {
   return text;
 }
 
-using ScratchFolder = halvard::testing::TempFolder;
+using ScratchFolder = halvard::test::TempFolder;
 
 TEST(RulesDataTest, BuiltRulesDatabasePassesEveryCheck) {
   ASSERT_TRUE(fs::exists(BuiltRulesFile())) << "not built: " << BuiltRulesFile();
@@ -216,8 +216,8 @@ const Damage kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(OneFault, RulesDataDamageTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Damage>& c) {
+                           return std::string(c.param.name);
                          });
 
 }  // namespace

@@ -23,8 +23,9 @@
 #include "export/Markdown.h"
 #include "export/OpenedCharacter.h"
 #include "export/PlainText.h"
+#include "state/StoreValues.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -247,7 +248,7 @@ TEST(ExportFromWindow, TheWindowsCharacterIsTheOneItsSavedFileGives) {
   MakeFinishedCharacter(t.record);
   t.record.SetTerm(1, 1);
   t.record.log.AddToLog("Rifle +1");
-  t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'ROTC'", true);
+  SetFlag(t.record, "ROTC", true);
   const Character fromWindow = exporting::ReadCharacter(t.record, "1/2/27");
   EXPECT_TRUE(fromWindow.rotc);
   EXPECT_EQ(fromWindow.creationDate, "1/2/27");
@@ -281,7 +282,7 @@ TEST(ExportCareers, EveryPlayedCareerExportsAsItsFileReads) {
   scenario::CountedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
-  store::Record record((folder.path() / "chardata.rsd").string(),
+  state::Record record((folder.path() / "chardata.rsd").string(),
                        (folder.path() / "staticdata.rsd").string(), messages, dice, choices);
   std::ostringstream faults;
   scenario::Autopilot autopilot(record, dice, choices, messages, 19, faults);
@@ -316,12 +317,11 @@ TEST(ExportCareers, EveryPlayedCareerExportsAsItsFileReads) {
 TEST(OpenedCharacterTest, FillsARecordAsTheOpenCommandDoesAndRefusesWhatItRefuses) {
   const auto opened = exporting::OpenedCharacter::Open((kFixtures / "officer.vch1").string());
   ASSERT_TRUE(opened.ok()) << opened.error();
-  store::Record& record = opened.value()->record();
+  state::Record& record = opened.value()->record();
   EXPECT_EQ(record.header.RankText, "Lieutenant Colonel");
   EXPECT_EQ(record.header.HomeTL, 12);
   EXPECT_EQ(record.work.creation_date, "12/13/26");
-  EXPECT_EQ(record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'"),
-            40000);
+  EXPECT_EQ(GetCharacteristic(record, "Cash"), 40000);
   EXPECT_EQ(record.store.ReadAll(store::kSkillsList, 24).size(), 5u);
   EXPECT_EQ(exporting::ReadCharacter(record, "today").skills.size(), 5u);
 
@@ -371,4 +371,4 @@ TEST(ExportFile, WritesTheChosenFormWholeAndKeepsAFormerFileOnFailure) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace halvard::testing {
+namespace halvard::test {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string SchemaFaults(const std::vector<std::string>& jsonTexts) {
   return "status " + std::to_string(run.status) + ": " + run.out + run.err;
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 // What the shipped JSON Schema finds wrong with each of the JSON texts, one line per text that
 // does not conform; empty when all conform. The texts are checked by Debian's python3-jsonschema.
@@ -19,4 +19,4 @@ struct CommandResult {
 // Runs the program with the arguments (no shell), standard input empty.
 CommandResult RunProgram(const std::vector<std::string>& argv);
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -16,8 +16,8 @@ namespace halvard::print {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PdfWord;
-using testing::TestRecord;
+using test::PdfWord;
+using test::TestRecord;
 
 // Where a word of the printed page must stand: the left end of its baseline, in points.
 struct Placed {
@@ -28,7 +28,7 @@ struct Placed {
 };
 
 void ExpectPlaced(const std::vector<PdfWord>& words, const Placed& p) {
-  const std::vector<PdfWord> found = testing::WordsNamed(words, p.word);
+  const std::vector<PdfWord> found = test::WordsNamed(words, p.word);
   ASSERT_FALSE(found.empty()) << p.word;
   bool near = false;
   for (const PdfWord& w : found) {
@@ -40,13 +40,13 @@ void ExpectPlaced(const std::vector<PdfWord>& words, const Placed& p) {
 
 TEST(PdfForm, AFinishedCharacterPrintsWhereTheFormPutsIt) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
-  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-cairo.pdf";
+  test::MakeFinishedCharacter(t.record);
+  const fs::path pdf = test::TestOutputFolder() / "personnel-form-cairo.pdf";
   const auto written = WriteFormPdf(LayOutForm(ReadFormValues(t.record, "3/14/25")), pdf);
   ASSERT_TRUE(written.ok()) << written.error();
-  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-cairo.png");
+  test::RenderPng(pdf, test::TestOutputFolder() / "personnel-form-cairo.png");
 
-  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  const std::vector<PdfWord> words = test::PdfWords(pdf);
   for (const Placed& p : std::vector<Placed>{
            {"VAS", 60, 532, 12},
            {"PERSONAL", 68, 77, 12},
@@ -70,8 +70,7 @@ TEST(PdfForm, AFinishedCharacterPrintsWhereTheFormPutsIt) {
   // The text is set in Nimbus Sans, the metric twin of Helvetica, in its three faces (cairo
   // may embed a face in more than one subset).
   std::set<std::string> fonts;
-  for (const std::string& font : testing::PdfFonts(pdf))
-    fonts.insert(font.substr(font.find('+') + 1));
+  for (const std::string& font : test::PdfFonts(pdf)) fonts.insert(font.substr(font.find('+') + 1));
   EXPECT_THAT(fonts, ::testing::UnorderedElementsAre("NimbusSans-Bold", "NimbusSans-Regular",
                                                      "NimbusSans-Italic"));
 }
@@ -83,11 +82,11 @@ TEST(PdfForm, LongListsRunIntoTheirLastColumnsOnThePrintedPage) {
   for (int i = 1; i <= 9; ++i) v.specialAssignments.push_back("Post" + std::to_string(i) + "-1");
   for (int i = 1; i <= 6; ++i) v.awards.push_back("Award" + std::to_string(i) + "-1");
   for (int i = 1; i <= 7; ++i) v.benefits.push_back("Benefit" + std::to_string(i) + "-1");
-  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-crowded.pdf";
+  const fs::path pdf = test::TestOutputFolder() / "personnel-form-crowded.pdf";
   ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
-  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-crowded.png");
+  test::RenderPng(pdf, test::TestOutputFolder() / "personnel-form-crowded.png");
 
-  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  const std::vector<PdfWord> words = test::PdfWords(pdf);
   for (const Placed& p : std::vector<Placed>{
            {"Skill110-1", 185, 331, 9},
            {"Skill119-1", 295, 331, 9},
@@ -101,7 +100,7 @@ TEST(PdfForm, LongListsRunIntoTheirLastColumnsOnThePrintedPage) {
 }
 
 TEST(PdfForm, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const fs::path pdf = folder.path() / "missing" / "form.pdf";
   const auto written = WriteFormPdf(LayOutForm(FormValues{}), pdf);
   ASSERT_FALSE(written.ok());
@@ -110,12 +109,12 @@ TEST(PdfForm, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
 }
 
 TEST(PdfForm, PrintingOverAnExistingFileReplacesIt) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const fs::path pdf = folder.path() / "form.pdf";
   std::ofstream(pdf) << "old";
   ASSERT_TRUE(WriteFormPdf(LayOutForm(FormValues{}), pdf).ok());
   EXPECT_GT(fs::file_size(pdf), 1000u);
-  EXPECT_FALSE(testing::WordsNamed(testing::PdfWords(pdf), "VAS").empty());
+  EXPECT_FALSE(test::WordsNamed(test::PdfWords(pdf), "VAS").empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
@@ -124,16 +123,16 @@ TEST(PdfForm, LettersOutsideTheFormsFontPrintFromAnotherFont) {
   FormValues v;
   v.name = "\u5c71\u7530 \U0001F680";
   v.skills = {"\u5263\u8853-2"};
-  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-cjk.pdf";
+  const fs::path pdf = test::TestOutputFolder() / "personnel-form-cjk.pdf";
   ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
-  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-cjk.png");
+  test::RenderPng(pdf, test::TestOutputFolder() / "personnel-form-cjk.png");
   // Another font's box stands otherwise about its baseline: the word's box spans the baseline.
-  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  const std::vector<PdfWord> words = test::PdfWords(pdf);
   for (const auto& [word, x, baseline] :
        {std::tuple<std::string, double, double>{"\u5c71\u7530", 72, 101},
         {"\U0001F680", 0, 101},
         {"\u5263\u8853", 75, 331}}) {
-    const std::vector<PdfWord> found = testing::WordsNamed(words, word);
+    const std::vector<PdfWord> found = test::WordsNamed(words, word);
     ASSERT_EQ(found.size(), 1u) << word;
     if (x > 0) {
       EXPECT_NEAR(found.front().xMin, x, 1) << word;
@@ -142,8 +141,7 @@ TEST(PdfForm, LettersOutsideTheFormsFontPrintFromAnotherFont) {
     EXPECT_GT(found.front().yMax, baseline) << word;
   }
   std::set<std::string> fonts;
-  for (const std::string& font : testing::PdfFonts(pdf))
-    fonts.insert(font.substr(font.find('+') + 1));
+  for (const std::string& font : test::PdfFonts(pdf)) fonts.insert(font.substr(font.find('+') + 1));
   EXPECT_GE(fonts.size(), 4u) << "no font beside Nimbus Sans";
 }
 
@@ -155,10 +153,10 @@ TEST(PdfForm, ALongValueStaysInItsBox) {
   v.nobleTitle = "Baronet";
   v.upp = "789ABC";
   v.date = "Wednesday, 14 March 2125";
-  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-long-values.pdf";
+  const fs::path pdf = test::TestOutputFolder() / "personnel-form-long-values.pdf";
   ASSERT_TRUE(WriteFormPdf(LayOutForm(v), pdf).ok());
-  testing::RenderPng(pdf, testing::TestOutputFolder() / "personnel-form-long-values.png");
-  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  test::RenderPng(pdf, test::TestOutputFolder() / "personnel-form-long-values.png");
+  const std::vector<PdfWord> words = test::PdfWords(pdf);
   ExpectPlaced(words, {"Baronet", 206, 101, 11});
   ExpectPlaced(words, {"789ABC", 288, 101, 11});
   double nameEnd = 0;
@@ -182,18 +180,18 @@ TEST(PdfForm, ManyFormsPrintAPageEach) {
     v.name = name;
     forms.push_back(LayOutForm(v));
   }
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const fs::path pdf = folder.path() / "forms.pdf";
   const auto written = WriteFormsPdf(forms, pdf);
   ASSERT_TRUE(written.ok()) << written.error();
-  EXPECT_EQ(testing::PdfPages(pdf), 3);
-  const std::vector<PdfWord> words = testing::PdfWords(pdf);
+  EXPECT_EQ(test::PdfPages(pdf), 3);
+  const std::vector<PdfWord> words = test::PdfWords(pdf);
   std::vector<std::string> names;
   for (const PdfWord& w : words) {
     if (w.text == "Ada" || w.text == "Bo" || w.text == "Cy") names.push_back(w.text);
   }
   EXPECT_THAT(names, ::testing::ElementsAre("Ada", "Bo", "Cy"));
-  EXPECT_EQ(testing::PdfPages(folder.path() / "forms.pdf"), 3);
+  EXPECT_EQ(test::PdfPages(folder.path() / "forms.pdf"), 3);
 
   EXPECT_FALSE(WriteFormsPdf({}, folder.path() / "none.pdf").ok());
   EXPECT_FALSE(fs::exists(folder.path() / "none.pdf"));
@@ -201,7 +199,7 @@ TEST(PdfForm, ManyFormsPrintAPageEach) {
 
 // A file name of 255 bytes, the most a folder takes, is written.
 TEST(PdfForm, EveryNameTheFolderTakesIsWritten) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const fs::path pdf = folder.path() / (std::string(251, 'f') + ".pdf");
   const auto written = WriteFormPdf(LayOutForm(FormValues{}), pdf);
   ASSERT_TRUE(written.ok()) << written.error();

@@ -8,16 +8,17 @@
 #include "RecordingSurface.h"
 #include "TestRecord.h"
 #include "print/PersonnelForm.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
 
 namespace halvard::print {
 namespace {
 
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
-using testing::TestRecord;
 using Call = RecordingSurface::Call;
 using DrawnBox = RecordingSurface::DrawnBox;
 using DrawnText = RecordingSurface::DrawnText;
@@ -29,7 +30,7 @@ const Font kS{"Helvetica", 9, false, true};
 
 const std::string kToday = "3/14/25";
 
-RecordingSurface Drawn(store::Record& record, double width = 612, double height = 792) {
+RecordingSurface Drawn(state::Record& record, double width = 612, double height = 792) {
   RecordingSurface surface(width, height);
   DrawForm(LayOutForm(ReadFormValues(record, kToday)), surface);
   return surface;
@@ -109,7 +110,7 @@ TEST(PersonnelForm, LabelsTitleAndNoticeStandInTheirStyles) {
 
 TEST(PersonnelForm, ValuesOfAFinishedCharacterStandInTheirBoxes) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
+  test::MakeFinishedCharacter(t.record);
   const std::vector<DrawnText> texts = Drawn(t.record).Texts();
   // Everything after the frame's texts, in drawing order.
   const std::vector<DrawnText> values(texts.begin() + 28, texts.end());
@@ -149,7 +150,7 @@ TEST(PersonnelForm, ValuesOfAFinishedCharacterStandInTheirBoxes) {
 
 TEST(PersonnelForm, FontsSwitchInTheOrderOfDrawing) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
+  test::MakeFinishedCharacter(t.record);
   std::vector<Font> fonts;
   for (const Call& c : Drawn(t.record).calls) {
     if (c.op == Call::Op::Font) fonts.push_back(c.font);
@@ -174,9 +175,8 @@ TEST(PersonnelForm, AmountsAreBlankUnlessAboveZeroAndFlagsReadNoAfterAReset) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);
     TestRecord t;
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Pension'",
-                           c.pension);
-    t.record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Cash'", c.cash);
+    SetCharacteristic(t.record, "Pension", c.pension);
+    SetCharacteristic(t.record, "Cash", c.cash);
     const RecordingSurface surface = Drawn(t.record);
     EXPECT_EQ(surface.TextsAt({339, 170}), c.pay);
     EXPECT_EQ(surface.TextsAt({339, 446}), c.cashText);
@@ -238,13 +238,13 @@ TEST(PersonnelForm, SkillsAreSortedIgnoringCaseAndFillThreeColumnsTheLastWithout
 
 TEST(PersonnelForm, ListsMoveToTheSecondColumnAndKeepGoingDownThePage) {
   TestRecord t;
-  store::Record& r = t.record;
+  state::Record& r = t.record;
   for (const char* sa : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B1"}) {
-    store::AddSA(r, sa);
+    state::AddSA(r, sa);
   }
-  for (const char* award : {"MCG", "MCUF", "Purple Heart", "SEH"}) store::AddDecoration(r, award);
+  for (const char* award : {"MCG", "MCUF", "Purple Heart", "SEH"}) state::AddDecoration(r, award);
   for (const char* benefit : {"Blade", "Gun", "High Passage", "Low Passage", "Rifle"}) {
-    store::AddBenefit(r, benefit);
+    state::AddBenefit(r, benefit);
   }
   const RecordingSurface surface = Drawn(r);
   EXPECT_THAT(surface.TextsAt({75, 232}), ElementsAre("A4-1"));
@@ -260,7 +260,7 @@ TEST(PersonnelForm, ListsMoveToTheSecondColumnAndKeepGoingDownThePage) {
 
 TEST(PersonnelForm, DateOfPreparationIsTodayAfterARollAndTheFileDateAfterAnOpen) {
   TestRecord t;
-  store::Record& r = t.record;
+  state::Record& r = t.record;
   // As opening a file leaves it.
   r.work.creation_date = "1/2/2024";
   EXPECT_THAT(Drawn(r).TextsAt({346, 80}), ElementsAre("1/2/2024"));
@@ -268,7 +268,7 @@ TEST(PersonnelForm, DateOfPreparationIsTodayAfterARollAndTheFileDateAfterAnOpen)
   // A roll resets the record first.
   r.ResetRecord();
   t.dice.Queue({1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6});
-  store::RollCharacteristics(r);
+  rules::RollCharacteristics(r);
   EXPECT_THAT(Drawn(r).TextsAt({346, 80}), ElementsAre(kToday));
 }
 
@@ -303,7 +303,7 @@ TEST(PersonnelForm, AValueTooWideForItsBoxIsDrawnSmallerThenCut) {
 
 TEST(PersonnelForm, APageSmallerThanTheFormGetsTheWholeFormScaledDown) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
+  test::MakeFinishedCharacter(t.record);
 
   // A page that holds the form draws it at its own size.
   EXPECT_EQ(FitScale(kFormWidth, kFormHeight), 1.0);

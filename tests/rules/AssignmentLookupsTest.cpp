@@ -3,11 +3,12 @@
 
 #include "TestRecord.h"
 #include "rules/AssignmentLookups.h"
+#include "state/StoreValues.h"
 
 namespace halvard::rules {
 namespace {
 
-using testing::TestRecord;
+using test::TestRecord;
 
 // A small rules database that shows each rule: duplicate keys (the first stored wins), keys in
 // other letter cases, negative and zero targets.
@@ -40,16 +41,9 @@ class AssignmentLookups : public ::testing::Test {
     t.UseRules(kFixture);
     t.record.work.UAssignment = "Raid";
   }
-  void Set(const char* row, int value) {
-    t.record.store.SaveInt(
-        std::string("SELECT Value FROM Characteristics WHERE Attribute = '") + row + "'", value);
-  }
-  void SetOfficer(bool officer) {
-    t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Officer'", officer);
-  }
-  void SetService(const char* service) {
-    t.record.store.SaveStr("SELECT Value FROM Strings WHERE Attribute = 'Service'", service);
-  }
+  void Set(const char* row, int value) { SetCharacteristic(t.record, row, value); }
+  void SetOfficer(bool officer) { SetFlag(t.record, "Officer", officer); }
+  void SetService(const char* service) { SetText(t.record, "Service", service); }
   void Skill(const std::string& name, int level) {
     for (int i = 0; i < level; ++i) t.record.store.AddToList(store::kSkillsList, name);
   }
@@ -66,7 +60,7 @@ class AssignmentLookups : public ::testing::Test {
 };
 
 TEST_F(AssignmentLookups, GeneralAssignmentAddsTheModifierOnceThenClearsIt) {
-  store::Record& r = t.record;
+  state::Record& r = t.record;
   r.work.GADM = -1;
   EXPECT_EQ(Roll({1}, [&] { return GetGA(r, "Artillery"); }), "Command");
   EXPECT_EQ(r.work.GADM, 0);
@@ -156,11 +150,11 @@ TEST_F(AssignmentLookups, PromotionTargetsAndModifiers) {
   // Support: +1 for Intelligence 8+, +1 more for an academy graduate.
   SetOfficer(true);
   Set("Intelligence", 8);
-  t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'", true);
+  SetFlag(t.record, "Academy", true);
   EXPECT_TRUE(Roll({3, 4}, [&] { return GetPromotion(t.record, "Support"); }));
   EXPECT_FALSE(Roll({3, 3}, [&] { return GetPromotion(t.record, "Support"); }));
   // Commando: Endurance 8+ counts, Education does not.
-  t.record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = 'Academy'", false);
+  SetFlag(t.record, "Academy", false);
   Set("Endurance", 7);
   EXPECT_FALSE(Roll({4, 4}, [&] { return GetPromotion(t.record, "Commando"); }));
   Set("Endurance", 8);

@@ -11,7 +11,7 @@
 #include "TestRecord.h"
 #include "charfile/DocumentXml.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 TEST(Runner, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
@@ -37,4 +37,4 @@ TEST(Runner, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -4,21 +4,21 @@
 #include <stdexcept>
 
 #include "TestRecord.h"
-#include "career/StoreValues.h"
 #include "sequence/Controller.h"
+#include "state/StoreValues.h"
 
 namespace halvard::sequence {
 namespace {
 
+using test::LogLines;
+using test::TestRecord;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 class ControllerTest : public ::testing::Test {
  protected:
   TestRecord t;
   Controller controller{t.record};
-  store::PagePanel& panel = t.record.panel;
+  state::PagePanel& panel = t.record.panel;
 };
 
 TEST_F(ControllerTest, ChoosingAnOptionSelectsItAndEnablesItsPagesContinue) {
@@ -43,18 +43,18 @@ TEST_F(ControllerTest, ChoosingAnOptionSelectsItAndEnablesItsPagesContinue) {
 }
 
 TEST_F(ControllerTest, ADisabledControlRefusesItsEvent) {
-  panel.page = store::kArmPage;
+  panel.page = state::kArmPage;
   panel.Option("ArmRadioButton", 3).enabled = false;
   EXPECT_FALSE(controller.ChooseOption("ArmRadioButton", 3));
   EXPECT_EQ(panel.Selected("ArmRadioButton"), -1);
   EXPECT_FALSE(panel.Item("ArmButton").enabled);
 
-  panel.page = store::kGAPage;
+  panel.page = state::kGAPage;
   panel.Item("GAOffCheckBox").enabled = false;
   EXPECT_FALSE(controller.CheckBox_Change("GAOffCheckBox", true));
   EXPECT_FALSE(panel.Item("GAOffCheckBox").selected);
 
-  panel.page = store::kServicePage;
+  panel.page = state::kServicePage;
   panel.servicePageVisible = true;
   EXPECT_FALSE(controller.Continue("ServiceButton"));
   EXPECT_THAT(LogLines(t.record), IsEmpty());
@@ -62,7 +62,7 @@ TEST_F(ControllerTest, ADisabledControlRefusesItsEvent) {
 }
 
 TEST_F(ControllerTest, OnlyTheShownPageTakesEvents) {
-  panel.page = store::kArmPage;
+  panel.page = state::kArmPage;
   panel.Item("MAButton").enabled = true;
   EXPECT_FALSE(controller.ChooseOption("MARadioButton", 0));
   EXPECT_FALSE(controller.CheckBox_Change("MACheckBox", true));
@@ -71,7 +71,7 @@ TEST_F(ControllerTest, OnlyTheShownPageTakesEvents) {
   EXPECT_EQ(panel.Selected("MARadioButton"), -1);
 
   // The stalled sequence: the service page is current but hidden after both services refused.
-  panel.page = store::kServicePage;
+  panel.page = state::kServicePage;
   panel.servicePageVisible = false;
   panel.Select("ServiceRadioButton", 0);
   panel.Item("ServiceButton").enabled = true;
@@ -81,7 +81,7 @@ TEST_F(ControllerTest, OnlyTheShownPageTakesEvents) {
 }
 
 TEST_F(ControllerTest, TheGABoxesExcludeEachOther) {
-  panel.page = store::kGAPage;
+  panel.page = state::kGAPage;
   EXPECT_TRUE(controller.CheckBox_Change("GAEduCheckBox", true));
   EXPECT_TRUE(controller.CheckBox_Change("GAOffCheckBox", true));
   EXPECT_FALSE(panel.Item("GAEduCheckBox").selected);
@@ -89,15 +89,15 @@ TEST_F(ControllerTest, TheGABoxesExcludeEachOther) {
 }
 
 TEST_F(ControllerTest, ShowingAPageRunsItsEntryActionEveryTime) {
-  career::SetText(t.record, "Arm", "Cavalry");
-  controller.ShowPage(store::kGAPage);
-  EXPECT_EQ(panel.page, store::kGAPage);
+  state::SetText(t.record, "Arm", "Cavalry");
+  controller.ShowPage(state::kGAPage);
+  EXPECT_EQ(panel.page, state::kGAPage);
   EXPECT_FALSE(panel.Item("GTArtStaticText").enabled);
   EXPECT_TRUE(panel.Item("GTCavStaticText").enabled);
   EXPECT_FALSE(panel.requestedPage);
 
-  career::SetText(t.record, "Arm", "Artillery");
-  controller.ShowPage(store::kGAPage);
+  state::SetText(t.record, "Arm", "Artillery");
+  controller.ShowPage(state::kGAPage);
   EXPECT_TRUE(panel.Item("GTArtStaticText").enabled);
   EXPECT_FALSE(panel.Item("GTCavStaticText").enabled);
 }
@@ -105,26 +105,26 @@ TEST_F(ControllerTest, ShowingAPageRunsItsEntryActionEveryTime) {
 TEST_F(ControllerTest, TheXTContinueWaitsForAnArm) {
   // A Continue left enabled from an earlier visit, with its choice cleared since.
   panel.Item("XTButton").enabled = true;
-  controller.ShowPage(store::kXTPage);
+  controller.ShowPage(state::kXTPage);
   EXPECT_FALSE(panel.Item("XTButton").enabled);
   EXPECT_FALSE(controller.Continue("XTButton"));
   controller.XTButton_Action();
   EXPECT_THAT(LogLines(t.record), IsEmpty());
 
   EXPECT_TRUE(controller.ChooseOption("XTRadioButton", 1));
-  controller.ShowPage(store::kXTPage);
+  controller.ShowPage(state::kXTPage);
   EXPECT_TRUE(panel.Item("XTButton").enabled);
 }
 
 TEST_F(ControllerTest, TheRollStartsAtTheServicePageWhateverWasCurrent) {
-  panel.page = store::kMusterPage;
+  panel.page = state::kMusterPage;
   panel.Item("GAEduCheckBox").selected = true;
   t.dice.Queue({3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4});
   controller.UPPButton_Action();
-  EXPECT_EQ(panel.page, store::kServicePage);
+  EXPECT_EQ(panel.page, state::kServicePage);
   EXPECT_TRUE(panel.servicePageVisible);
   EXPECT_FALSE(panel.Item("GAEduCheckBox").selected);
-  EXPECT_EQ(career::GetCharacteristic(t.record, "Strength"), 7);
+  EXPECT_EQ(state::GetCharacteristic(t.record, "Strength"), 7);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <map>
 
 #include "TestRecord.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
 
 namespace halvard::store {
 namespace {
 
-using testing::TestRecord;
+using state::Record;
+using test::TestRecord;
+using namespace state;
+using namespace rules;
 
 constexpr const char* kIntRows[] = {"Strength",   "Dexterity", "Endurance", "Intelligence",
                                     "Education",  "Social",    "Age",       "Term",
@@ -298,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "DELETE FROM Strings; DROP TABLE Decorations; DROP TABLE Benefits;");
                     },
                     "Database Error: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace halvard::store

@@ -11,7 +11,7 @@ namespace halvard::store {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(Resources, TheResourcesFolderIsBesideTheExecutablesFolder) {
   EXPECT_EQ(GetResourceFolder("/opt/halvard/bin/halvard"), fs::path("/opt/halvard/Resources"));
@@ -85,7 +85,7 @@ TEST(Resources, AResourcesFolderThatCannotBeWrittenSendsTheStoreToTheUserDataFol
       return 15;
     return 0;
   };
-  EXPECT_EQ(testing::RunUnprivileged(check), 0);
+  EXPECT_EQ(test::RunUnprivileged(check), 0);
 }
 
 TEST(Resources, NoStoreAnywhereIsAnError) {

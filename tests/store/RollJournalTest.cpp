@@ -2,15 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "TestRecord.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
 #include "store/Dice.h"
 #include "store/RollJournal.h"
 
 namespace halvard::store {
 namespace {
 
+using state::Record;
+using test::TestRecord;
 using ::testing::ElementsAre;
-using testing::TestRecord;
 
 std::vector<std::string> Lines(const RollJournal& journal) {
   std::vector<std::string> lines;
@@ -76,7 +77,7 @@ TEST(RollJournal, StartsAtTheCharacteristicRollAndTheResetClearsIt) {
   t.dice.Queue({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   r.rolls.Add({RollRequest{"left over", 1}, {3}, {}, false});
   r.ResetRecord();
-  RollCharacteristics(r);
+  rules::RollCharacteristics(r);
   EXPECT_THAT(Lines(r.rolls),
               ElementsAre("Strength: 1+1 = 2", "Dexterity: 1+1 = 2", "Endurance: 1+1 = 2",
                           "Intelligence: 1+1 = 2", "Education: 1+1 = 2", "Social: 1+1 = 2"));
@@ -89,7 +90,7 @@ TEST(RollJournal, AgingRollsSayWhatWasLost) {
   Record& r = t.record;
   r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Age'", 65);
   t.dice.Queue({5, 4, 1, 1, 6, 6, 1, 1});
-  IncAge(r);
+  rules::IncAge(r);
   EXPECT_THAT(Lines(r.rolls), ElementsAre("Aging Str at 66: 5+4 = 9 vs 9 -> Str -2",
                                           "Aging Dex at 66: 1+1 = 2 vs 9 -> no loss",
                                           "Aging End at 66: 6+6 = 12 vs 9 -> End -2",

@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 namespace fs = std::filesystem;
 
@@ -117,4 +117,4 @@ fs::path TestOutputFolder() {
   return folder;
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

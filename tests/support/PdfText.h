@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 // A word of a PDF page as pdftotext places it, in points from the page's top-left corner: the
 // left end of its baseline's run (xMin) and the bottom of its box (yMax), which poppler puts
@@ -41,4 +41,4 @@ void RenderPng(const std::filesystem::path& pdf, const std::filesystem::path& pn
 // test-output).
 std::filesystem::path TestOutputFolder();
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -8,7 +8,7 @@
 
 #include "store/Resources.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 
 namespace fs = std::filesystem;
 
@@ -79,10 +79,10 @@ store::Choices::WeaponAnswer RecordedChoices::ChooseWeapon(
   return {weapons.empty() ? std::string() : weapons.front(), 0};
 }
 
-std::vector<std::string> LogLines(const store::Record& record) {
+std::vector<std::string> LogLines(const state::Record& record) {
   std::vector<std::string> lines;
   for (const store::LogLine& line : record.log.Lines()) lines.push_back(line.text);
   return lines;
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

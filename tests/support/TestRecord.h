@@ -7,12 +7,12 @@
 #include <deque>
 #include <functional>
 
+#include "state/Record.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
-#include "store/Record.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 
 // Messages kept for the test to look at.
 class RecordedMessages final : public store::Messages {
@@ -76,10 +76,10 @@ class TestRecord {
   RecordedMessages messages;
   store::ScriptedDice dice;
   RecordedChoices choices;
-  store::Record record;
+  state::Record record;
 };
 
 // The log's lines, plain.
-std::vector<std::string> LogLines(const store::Record& record);
+std::vector<std::string> LogLines(const state::Record& record);
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -3,7 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 int RunUnprivileged(const std::function<int()>& check) {
   if (::geteuid() != 0) return check();
@@ -18,4 +18,4 @@ int RunUnprivileged(const std::function<int()>& check) {
   return WEXITSTATUS(status);
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 // Runs the check as an ordinary user and returns what it returns (0 for success). Tests of
 // folders that cannot be written need this: the superuser may write anywhere, so as root the
@@ -10,4 +10,4 @@ namespace halvard::testing {
 // returns 20, one that dies returns 21.
 int RunUnprivileged(const std::function<int()>& check);
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

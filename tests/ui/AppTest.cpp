@@ -16,7 +16,7 @@
 #include "ui/LogView.h"
 #include "ui/SkillBrowser.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using Menus = GuiTest;
@@ -191,8 +191,8 @@ TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
   Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
   Widget<QLineEdit>("NameText")->clear();
   app->Item("FileOpenMenuItem")->trigger();
-  EXPECT_EQ(record().panel.page, store::kFinalPage);
-  EXPECT_TRUE(window().PageFrame(store::kFinalPage)->isVisible());
+  EXPECT_EQ(record().panel.page, state::kFinalPage);
+  EXPECT_TRUE(window().PageFrame(state::kFinalPage)->isVisible());
   EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), "Ada Vorn");
   EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString() + "\n", log);
@@ -202,10 +202,10 @@ TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
   dialogs.clear();
   app->OpenDocument(QString::fromStdString(saved));
   EXPECT_TRUE(dialogs.empty());
-  EXPECT_EQ(record().panel.page, store::kFinalPage);
+  EXPECT_EQ(record().panel.page, state::kFinalPage);
   EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

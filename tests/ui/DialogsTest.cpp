@@ -8,9 +8,9 @@
 
 #include "GuiFixture.h"
 #include "career/CascadeSkills.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using Dialogs = GuiTest;
@@ -47,7 +47,7 @@ TEST_F(Dialogs, ASkillChoiceIsAnsweredInItsDialog) {
 }
 
 TEST_F(Dialogs, AWeaponChoiceWaitsForAnOptionAndOffersARaiseOnlyForAWeaponHeld) {
-  store::AddBenefit(record(), "Cutlass");
+  state::AddBenefit(record(), "Cutlass");
   bool selectAtFirst = true, raiseForFirst = true, raiseForHeld = false;
   std::string description;
   answerWeapon = [&](ui::SelectWeaponDialog& dialog) {
@@ -77,4 +77,4 @@ TEST_F(Dialogs, TheDefaultAnswerTakesTheFirstWeapon) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -19,7 +19,7 @@
 #include "export/PlainText.h"
 #include "ui/PrintCommands.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,4 +131,4 @@ TEST_F(Sharing, PicturesOfTheMenusAndTheExportDialog) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

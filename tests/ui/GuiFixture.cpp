@@ -10,7 +10,7 @@
 #include <QTest>
 #include <filesystem>
 
-namespace halvard::testing {
+namespace halvard::test {
 
 namespace fs = std::filesystem;
 
@@ -134,4 +134,4 @@ std::string ScreenshotFolder() {
   return folder.string();
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

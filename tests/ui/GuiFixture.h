@@ -21,7 +21,7 @@
 #include "ui/SelectWeaponDialog.h"
 #include "ui/Session.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 
 // A shown main window with its menus on private copies of the built databases, scripted dice,
 // and a watcher that answers every dialog the window opens (through key events, as a user
@@ -32,7 +32,7 @@ class GuiTest : public ::testing::Test {
   ~GuiTest() override;
 
   ui::MainWindow& window() { return session->window(); }
-  store::Record& record() { return session->record(); }
+  state::Record& record() { return session->record(); }
 
   template <class T = QWidget>
   T* Widget(const std::string& name) {
@@ -89,4 +89,4 @@ class GuiTest : public ::testing::Test {
 // The folder the pictures of the window go to (made when missing).
 std::string ScreenshotFolder();
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -9,7 +9,7 @@
 
 #include "GuiFixture.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using Keyboard = GuiTest;
@@ -38,9 +38,9 @@ TEST_F(Keyboard, ACareerIsPlayedFromTheRollToTheFinalPageWithKeysOnly) {
     Key(Qt::Key_Return);
   };
 
-  const store::PagePanel& panel = record().panel;
+  const state::PagePanel& panel = record().panel;
   int rolls = 0;
-  for (int step = 0; step < 2000 && panel.page != store::kFinalPage; ++step) {
+  for (int step = 0; step < 2000 && panel.page != state::kFinalPage; ++step) {
     if (!panel.servicePageVisible) {
       // No character, or both services refused him: Roll.
       ASSERT_TRUE(TabTo(Widget("UPPButton")));
@@ -49,20 +49,20 @@ TEST_F(Keyboard, ACareerIsPlayedFromTheRollToTheFinalPageWithKeysOnly) {
       continue;
     }
     const int page = panel.page;
-    std::vector<const store::NamedControl*> options, boxes;
-    for (const store::NamedControl& named : panel.All()) {
+    std::vector<const state::NamedControl*> options, boxes;
+    for (const state::NamedControl& named : panel.All()) {
       if (named.page != page || !named.control.enabled) continue;
-      if (named.kind == store::ControlKind::kOption) options.push_back(&named);
-      if (named.kind == store::ControlKind::kCheckBox) boxes.push_back(&named);
+      if (named.kind == state::ControlKind::kOption) options.push_back(&named);
+      if (named.kind == state::ControlKind::kCheckBox) boxes.push_back(&named);
     }
-    for (const store::NamedControl* box : boxes) {
+    for (const state::NamedControl* box : boxes) {
       if (pick(2) == 0) continue;
       ASSERT_TRUE(TabTo(Widget(box->name))) << box->name;
       Key(Qt::Key_Space);
     }
     if (!options.empty()) {
       // A group is one Tab stop; the arrow keys choose within it.
-      const store::NamedControl* option = options[pick(options.size())];
+      const state::NamedControl* option = options[pick(options.size())];
       const QString group = QString::fromStdString(option->group + "[");
       for (int i = 0; i < 200 && !Focused()->objectName().startsWith(group); ++i) Key(Qt::Key_Tab);
       ASSERT_TRUE(Focused()->objectName().startsWith(group)) << option->name;
@@ -77,11 +77,11 @@ TEST_F(Keyboard, ACareerIsPlayedFromTheRollToTheFinalPageWithKeysOnly) {
     ASSERT_TRUE(next->isEnabled()) << "page " << page;
     Key(Qt::Key_Return);
   }
-  EXPECT_EQ(panel.page, store::kFinalPage);
+  EXPECT_EQ(panel.page, state::kFinalPage);
   EXPECT_GE(rolls, 1);
-  EXPECT_TRUE(window().PageFrame(store::kFinalPage)->isVisible());
+  EXPECT_TRUE(window().PageFrame(state::kFinalPage)->isVisible());
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -24,7 +24,7 @@
 #include "ui/SkillBrowser.h"
 #include "ui/Widgets.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 std::string NameOf(const QWidget* widget) {
@@ -106,7 +106,7 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
   Picture(&window(), "start");
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 6, 6});
   window().SetLogShown(false);
-  store::HeaderFields& header = record().header;
+  state::HeaderFields& header = record().header;
   header.NameText = "Ada Vorn";
   header.ServiceText = "Marines";
   header.AgeText = "34";
@@ -138,7 +138,7 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
   header.ArmText = "Artillery";
   header.NobilityText = "Baronet";
 
-  store::PagePanel& panel = record().panel;
+  state::PagePanel& panel = record().panel;
   // The MOS column with the longest table of the rules data.
   std::string mos;
   for (const char* arm : {"Artillery", "Cavalry", "Infantry", "Marine", "Support", "Commando"}) {
@@ -152,16 +152,16 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
   for (int page = 0; page < 13; ++page) {
     panel.page = page;
     window().Render();
-    SCOPED_TRACE(std::string(store::kPageNames[page]) + " page");
+    SCOPED_TRACE(std::string(state::kPageNames[page]) + " page");
     for (const std::string& fault : LayoutFaults(window().Content())) ADD_FAILURE() << fault;
     char name[40];
-    std::snprintf(name, sizeof name, "page-%02d-%s", page, store::kPageNames[page].data());
+    std::snprintf(name, sizeof name, "page-%02d-%s", page, state::kPageNames[page].data());
     Picture(&window(), name);
   }
 
   // The Reenlist page's other caption and the log beside the window.
   panel.Option("ReenlistRadioButton", 1).text = "Retire";
-  panel.page = store::kReenlistPage;
+  panel.page = state::kReenlistPage;
   window().SetLogShown(true);
   window().Render();
   EXPECT_TRUE(LayoutFaults(window().Content()).empty());
@@ -170,10 +170,10 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
 
   // The longest outcomes the status line tells, on the pages they happen on.
   const std::vector<std::pair<int, std::vector<std::string>>> outcomes = {
-      {store::kServicePage, {"Marines enlistment attempt failed", "Press Roll to start over"}},
-      {store::kNAPage, {"Denied admission to Naval Academy", "Denied admission to ROTC"}},
-      {store::kMusterPage, {"Forced to muster out"}},
-      {store::kFinalPage, {"Character suffered death", "Press Roll to start over"}},
+      {state::kServicePage, {"Marines enlistment attempt failed", "Press Roll to start over"}},
+      {state::kNAPage, {"Denied admission to Naval Academy", "Denied admission to ROTC"}},
+      {state::kMusterPage, {"Forced to muster out"}},
+      {state::kFinalPage, {"Character suffered death", "Press Roll to start over"}},
   };
   for (const auto& [page, lines] : outcomes) {
     window().Act([&, page = page, lines = lines] {
@@ -246,4 +246,4 @@ TEST_F(Layout, TheRollsPanelStandsBesideTheLog) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

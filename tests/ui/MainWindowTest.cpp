@@ -15,7 +15,7 @@
 #include "GuiFixture.h"
 #include "ui/LogView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using Window = GuiTest;
@@ -35,11 +35,11 @@ TEST_F(Window, StartsAsAnEmptyFixedWindowWithEveryControlOfTheRules) {
   for (const char* field : {"StrText", "NobilityText", "AgeText", "RankText", "TermText"}) {
     EXPECT_EQ(Widget<QLineEdit>(field)->text(), "") << field;
   }
-  EXPECT_FALSE(window().PageFrame(store::kServicePage)->isVisible());
+  EXPECT_FALSE(window().PageFrame(state::kServicePage)->isVisible());
   EXPECT_EQ(window().findChild<QStackedWidget*>("PagePanel1")->currentIndex(), 0);
   EXPECT_EQ(window().Log(), nullptr) << "the log opens with its first line";
 
-  for (const store::NamedControl& named : record().panel.All()) {
+  for (const state::NamedControl& named : record().panel.All()) {
     QWidget* widget = window().Control(named.name);
     ASSERT_NE(widget, nullptr) << named.name;
     EXPECT_EQ(widget->objectName().toStdString(), named.name);
@@ -57,7 +57,7 @@ TEST_F(Window, RollShowsTheCharacterAndOpensTheLog) {
   EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
   EXPECT_EQ(Widget<QLineEdit>("IntText")->text(), "A");
   EXPECT_EQ(Widget<QLineEdit>("AgeText")->text(), "18");
-  EXPECT_TRUE(window().PageFrame(store::kServicePage)->isVisible());
+  EXPECT_TRUE(window().PageFrame(state::kServicePage)->isVisible());
   ASSERT_NE(window().Log(), nullptr);
   EXPECT_TRUE(window().LogShown());
   EXPECT_EQ(app->Item("ShowLogMenuItem")->text(), "Hide Log");
@@ -78,10 +78,10 @@ TEST_F(Window, EnlistmentGoesToTheAcademyPage) {
   EXPECT_TRUE(Widget("ServiceButton")->isEnabled());
   dice.Queue({6, 6});
   Click("ServiceButton");
-  EXPECT_EQ(record().panel.page, store::kMAPage);
+  EXPECT_EQ(record().panel.page, state::kMAPage);
   EXPECT_EQ(window().findChild<QStackedWidget*>("PagePanel1")->currentIndex(), 1);
   EXPECT_EQ(Widget<QLineEdit>("ServiceText")->text(), "Army");
-  EXPECT_TRUE(window().PageFrame(store::kMAPage)->isVisible());
+  EXPECT_TRUE(window().PageFrame(state::kMAPage)->isVisible());
 }
 
 TEST_F(Window, AnAcademyChoiceRunsItsStepOnReturn) {
@@ -89,7 +89,7 @@ TEST_F(Window, AnAcademyChoiceRunsItsStepOnReturn) {
   Click("ServiceRadioButton[0]");
   dice.Queue({6, 6});
   Click("ServiceButton");
-  ASSERT_EQ(record().panel.page, store::kMAPage);
+  ASSERT_EQ(record().panel.page, state::kMAPage);
   ASSERT_TRUE(Widget("MARadioButton[0]")->isEnabled());
 
   Click("MARadioButton[0]");
@@ -101,7 +101,7 @@ TEST_F(Window, AnAcademyChoiceRunsItsStepOnReturn) {
   Widget("MARadioButton[0]")->setFocus();
   Key(Qt::Key_Return);
   EXPECT_GT(record().log.Lines().size(), before);
-  EXPECT_TRUE(record().panel.page != store::kMAPage || !Widget("MARadioButton[0]")->isEnabled())
+  EXPECT_TRUE(record().panel.page != state::kMAPage || !Widget("MARadioButton[0]")->isEnabled())
       << "admitted (and on to the arm), or refused and the academy closed";
 }
 
@@ -112,7 +112,7 @@ TEST_F(Window, AnArmIsRecordedAndTrainingFollows) {
   Click("ServiceButton");
   Click("MARadioButton[2]");
   Click("MAButton");
-  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ASSERT_EQ(record().panel.page, state::kArmPage);
   EXPECT_FALSE(Widget("ArmRadioButton[3]")->isEnabled()) << "Marine is for the Marines";
   EXPECT_FALSE(Widget("ArmButton")->isEnabled());
 
@@ -121,7 +121,7 @@ TEST_F(Window, AnArmIsRecordedAndTrainingFollows) {
   dice.Seed(5);
   Click("ArmButton");
   EXPECT_EQ(Widget<QLineEdit>("ArmText")->text(), "Infantry");
-  EXPECT_NE(record().panel.page, store::kArmPage);
+  EXPECT_NE(record().panel.page, state::kArmPage);
   EXPECT_NE(Widget<QLineEdit>("TermText")->text(), "");
 }
 
@@ -134,16 +134,16 @@ TEST_F(Window, TabGoesFromTheRollButtonToThePageShownBeforeTheLog) {
   Click("ServiceButton");
   Click("MARadioButton[2]");
   Click("MAButton");
-  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ASSERT_EQ(record().panel.page, state::kArmPage);
 
   Widget("UPPButton")->setFocus();
   Key(Qt::Key_Tab);
-  EXPECT_TRUE(window().PageFrame(store::kArmPage)->isAncestorOf(Focused()))
+  EXPECT_TRUE(window().PageFrame(state::kArmPage)->isAncestorOf(Focused()))
       << Focused()->objectName().toStdString();
 }
 
 TEST_F(Window, CheckBoxesAndHeaderChoicesReachTheRecord) {
-  record().panel.page = store::kGAPage;
+  record().panel.page = state::kGAPage;
   window().Render();
   Click("GAEduCheckBox");
   EXPECT_TRUE(record().panel.Item("GAEduCheckBox").selected);
@@ -205,4 +205,4 @@ TEST_F(Window, AnErrorInAStepIsShownAndTheWindowGoesOn) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

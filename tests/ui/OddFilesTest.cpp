@@ -13,10 +13,10 @@
 #include "GuiFixture.h"
 #include "charfile/DocumentXml.h"
 #include "charfile/FileModule.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
 #include "ui/LogView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using ui::LogView;
@@ -108,7 +108,7 @@ TEST_F(OddFiles, AMessageQuotesAShortPieceOfAValue) {
 // with none, and Save before any Roll writes a character not yet rolled.
 TEST_F(OddFiles, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
-  store::AddBenefit(record(), "Low Passage");
+  state::AddBenefit(record(), "Low Passage");
   store::DatabaseLocations locations;
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
@@ -125,4 +125,4 @@ TEST_F(OddFiles, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -14,7 +14,7 @@
 #include "ui/RollDialog.h"
 #include "ui/RollsView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using OwnDice = GuiTest;
@@ -35,13 +35,13 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
   // The scripted dice hold nothing: a roll the program made would fail the step.
   typedFaces = {"34", "34", "34", "45", "44", "33"};
   Click("UPPButton");
-  EXPECT_EQ(record().header.Upp[store::HeaderFields::Int], "9");
+  EXPECT_EQ(record().header.Upp[state::HeaderFields::Int], "9");
   Click("ServiceRadioButton[0]");
   typedFaces = {"11"};
   Click("ServiceButton");
   Click("MARadioButton[2]");
   Click("MAButton");
-  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ASSERT_EQ(record().panel.page, state::kArmPage);
   EXPECT_TRUE(typedFaces.empty());
   EXPECT_EQ(rollsAsked,
             (std::vector<std::string>{"Strength", "Dexterity", "Endurance", "Intelligence",
@@ -153,4 +153,4 @@ TEST(RollDialogTest, RefusesAnythingButOneFaceADieAndWaitsForEveryFace) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -23,8 +23,8 @@ namespace halvard::ui {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PdfWord;
-using testing::TestRecord;
+using test::PdfWord;
+using test::TestRecord;
 
 // Runs the action on the next modal dialog once it is shown (a dialog's exec does not return
 // until it is closed, so the test answers it from the event loop).
@@ -53,15 +53,15 @@ void PrintToFile(QDialog& dialog, const fs::path& pdf) {
 // Prints the finished character through a PDF printer with the layout; the file's words.
 std::vector<PdfWord> PrintedWords(const QPageLayout& layout, const std::string& name) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
-  const fs::path pdf = testing::TestOutputFolder() / (name + ".pdf");
+  test::MakeFinishedCharacter(t.record);
+  const fs::path pdf = test::TestOutputFolder() / (name + ".pdf");
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   printer.setPageLayout(layout);
   EXPECT_TRUE(PrintForm(printer, print::LayOutForm(print::ReadFormValues(t.record, "3/14/25"))));
-  testing::RenderPng(pdf, testing::TestOutputFolder() / (name + ".png"));
-  return testing::PdfWords(pdf);
+  test::RenderPng(pdf, test::TestOutputFolder() / (name + ".png"));
+  return test::PdfWords(pdf);
 }
 
 const PdfWord* Find(const std::vector<PdfWord>& words, const std::string& text) {
@@ -105,7 +105,7 @@ TEST(QtPrint, WordsStandWhereTheFormPutsThemFromTheCornerOfThePrintableArea) {
 TEST(QtPrint, TheTextIsSetInNimbusSans) {
   PrintedWords(Letter(0), "personnel-form-qt-fonts");
   std::vector<std::string> fonts =
-      testing::PdfFonts(testing::TestOutputFolder() / "personnel-form-qt-fonts.pdf");
+      test::PdfFonts(test::TestOutputFolder() / "personnel-form-qt-fonts.pdf");
   for (std::string& font : fonts) font = font.substr(font.find('+') + 1);
   EXPECT_THAT(fonts, ::testing::UnorderedElementsAre("NimbusSans-Bold", "NimbusSans-Regular",
                                                      "NimbusSans-Italic"));
@@ -181,7 +181,7 @@ TEST(QtPrint, PageSetupKeepsWhatIsConfirmedAndNothingThatIsCancelled) {
 
 TEST(QtPrint, CancellingThePrintDialogPrintsNothing) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
+  test::MakeFinishedCharacter(t.record);
   PrintCommands commands;
   QString output;
   AnswerNextDialog([&output](QDialog& d) {
@@ -195,15 +195,15 @@ TEST(QtPrint, CancellingThePrintDialogPrintsNothing) {
 
 TEST(QtPrint, AConfirmedPrintDialogPrintsTheFormWithTheKeptPageSetup) {
   TestRecord t;
-  testing::MakeFinishedCharacter(t.record);
+  test::MakeFinishedCharacter(t.record);
   PrintCommands commands;
   commands.PrintSetup = Letter(0);
-  const fs::path pdf = testing::TestOutputFolder() / "personnel-form-dialog.pdf";
+  const fs::path pdf = test::TestOutputFolder() / "personnel-form-dialog.pdf";
   fs::remove(pdf);
   AnswerNextDialog([&pdf](QDialog& d) { PrintToFile(d, pdf); });
   EXPECT_EQ(commands.Print(nullptr, t.record, "3/14/25"), PrintOutcome::Printed);
   ASSERT_TRUE(fs::exists(pdf));
-  const PdfWord* vas = Find(testing::PdfWords(pdf), "VAS");
+  const PdfWord* vas = Find(test::PdfWords(pdf), "VAS");
   ASSERT_NE(vas, nullptr);
   EXPECT_NEAR(vas->xMin, 60, 1);
   EXPECT_TRUE(t.messages.shown.empty());
@@ -226,17 +226,17 @@ TEST(QtPrint, ALongValueStaysInItsBoxAndOtherScriptsPrint) {
   v.name = "Bartholomew Alexander Maximilian Fitzgerald-Worthington III Esq";
   v.nobleTitle = "\u5c71\u7530";
   v.date = "Wednesday, 14 March 2125";
-  const fs::path pdf = testing::TestOutputFolder() / "qt-form-long-values.pdf";
+  const fs::path pdf = test::TestOutputFolder() / "qt-form-long-values.pdf";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   printer.setPageLayout(Letter(0));
   ASSERT_TRUE(PrintForm(printer, print::LayOutForm(v)));
-  testing::RenderPng(pdf, testing::TestOutputFolder() / "qt-form-long-values.png");
+  test::RenderPng(pdf, test::TestOutputFolder() / "qt-form-long-values.png");
   double nameEnd = 0;
   double dateEnd = 0;
   bool title = false;
-  for (const PdfWord& w : testing::PdfWords(pdf)) {
+  for (const PdfWord& w : test::PdfWords(pdf)) {
     if (w.xMin >= 72 && w.xMin < 197 && w.yMin > 91 && w.yMax < 106) {
       nameEnd = std::max(nameEnd, w.xMax);
     }

@@ -11,7 +11,7 @@
 #include "ui/LogView.h"
 #include "ui/RollsView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 // Roll faces giving Str 7, Dex 8, End 9, Int 10, Edu 7, Soc 5.
@@ -122,4 +122,4 @@ TEST_F(SmallScreen, TabBringsEveryControlItReachesIntoView) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -14,10 +14,10 @@
 
 #include "GuiFixture.h"
 #include "career/SkillTables.h"
-#include "career/StoreValues.h"
+#include "state/StoreValues.h"
 #include "ui/LogView.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 namespace {
 
 using Keep = ui::MainWindow::KeepAnswer;
@@ -86,11 +86,11 @@ TEST_F(Use, AfterEveryStepTheFocusIsOnThePageShownNeverInTheName) {
   Choose("ServiceRadioButton[0]");
   dice.Queue({6, 6});
   Key(Qt::Key_Return);
-  ASSERT_EQ(record().panel.page, store::kMAPage);
+  ASSERT_EQ(record().panel.page, state::kMAPage);
   ExpectFocusOnPage("the academy page");
   Choose("MARadioButton[2]");
   Key(Qt::Key_Return);
-  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ASSERT_EQ(record().panel.page, state::kArmPage);
   ExpectFocusOnPage("the arm page");
   EXPECT_EQ(Focused(), Widget("ArmRadioButton[0]")) << "the first arm offered";
 
@@ -121,7 +121,7 @@ TEST_F(Use, ReturnAndSpaceOnAFocusedButtonPressThatButton) {
     // Every characteristic 12 on the new roll; the Army's dice would be 6 and 6.
     dice.Queue({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
     Key(c.key);
-    EXPECT_EQ(record().panel.page, store::kServicePage) << "no enlistment";
+    EXPECT_EQ(record().panel.page, state::kServicePage) << "no enlistment";
     EXPECT_EQ(record().header.Upp[0], "C") << "a new roll";
     EXPECT_TRUE(record().header.ServiceText.empty());
   }
@@ -129,7 +129,7 @@ TEST_F(Use, ReturnAndSpaceOnAFocusedButtonPressThatButton) {
   Choose("ServiceRadioButton[0]");
   dice.Queue({6, 6});
   Key(Qt::Key_Return);
-  EXPECT_EQ(record().panel.page, store::kMAPage);
+  EXPECT_EQ(record().panel.page, state::kMAPage);
 }
 
 TEST_F(Use, EachOptionGroupIsOneTabStopWhereArrowsChoose) {
@@ -139,7 +139,7 @@ TEST_F(Use, EachOptionGroupIsOneTabStopWhereArrowsChoose) {
   Click("ServiceButton");
   Choose("MARadioButton[2]");
   Key(Qt::Key_Return);
-  ASSERT_EQ(record().panel.page, store::kArmPage);
+  ASSERT_EQ(record().panel.page, state::kArmPage);
 
   // Once round the window with Tab: every stop shown, each group of options once.
   std::map<std::string, int> stops;
@@ -205,24 +205,24 @@ TEST_F(Use, AnAideWhosePostEndedATermGoesFromTheArmPageToTheAidePage) {
   // Staff College twice, then the general officer's aide in year 4.
   for (const std::vector<int>& year :
        {std::vector<int>{6, 5, 1, 1, 1}, {6, 5, 1, 1, 1}, {6, 6, 5}}) {
-    ASSERT_EQ(record().panel.page, store::kGAPage);
+    ASSERT_EQ(record().panel.page, state::kGAPage);
     dice.Queue(year);
     Click("GAButton");
   }
-  ASSERT_EQ(record().panel.page, store::kReenlistPage);
+  ASSERT_EQ(record().panel.page, state::kReenlistPage);
   ASSERT_TRUE(record().work.Aide);
   Click("ReenlistRadioButton[0]");
   dice.Queue({4, 4});
   Click("ReenlistButton");
-  ASSERT_EQ(record().panel.page, store::kArmPage) << "two arms to choose from";
+  ASSERT_EQ(record().panel.page, state::kArmPage) << "two arms to choose from";
   Click("ArmRadioButton[5]");
   Click("ArmButton");
-  EXPECT_EQ(record().panel.page, store::kAidePage);
+  EXPECT_EQ(record().panel.page, state::kAidePage);
   ExpectFocusOnPage("the aide page");
   Click("AideRadioButton[6]");
   Click("AideButton");
   EXPECT_EQ(record().log.Lines().end()[-4].text, "Assigned to Recruiting");
-  EXPECT_EQ(record().panel.page, store::kGAPage);
+  EXPECT_EQ(record().panel.page, state::kGAPage);
 }
 
 TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
@@ -256,7 +256,7 @@ TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
   dice.Seed(3);
   PlayToTheEnd(true);
   EXPECT_EQ(status(), "Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
-  EXPECT_EQ(window().PageFrame(store::kFinalPage)->findChild<QLabel*>("StatusStaticText"),
+  EXPECT_EQ(window().PageFrame(state::kFinalPage)->findChild<QLabel*>("StatusStaticText"),
             window().Status());
 }
 
@@ -341,22 +341,22 @@ TEST_F(Use, PageSetupWarnsOfNoPrinterThatWritesPdf) {
 // refused character rolls again when `alive` is asked for.
 void Use::PlayToTheEnd(bool alive) {
   sequence::Controller& controller = session->controller();
-  const store::PagePanel& panel = record().panel;
+  const state::PagePanel& panel = record().panel;
   for (int step = 0; step < 5000; ++step) {
-    if (panel.page == store::kFinalPage && (!alive || controller.FinishedAlive())) return;
-    if (!panel.servicePageVisible || panel.page == store::kFinalPage) {
+    if (panel.page == state::kFinalPage && (!alive || controller.FinishedAlive())) return;
+    if (!panel.servicePageVisible || panel.page == state::kFinalPage) {
       window().Act([&] { controller.UPPButton_Action(); });
       continue;
     }
-    for (const store::NamedControl& named : panel.All()) {
-      if (named.page == panel.page && named.kind == store::ControlKind::kOption &&
+    for (const state::NamedControl& named : panel.All()) {
+      if (named.page == panel.page && named.kind == state::ControlKind::kOption &&
           named.control.enabled) {
         window().Act([&] { controller.ChooseOption(named.group, named.index); });
         break;
       }
     }
-    for (const store::NamedControl& named : panel.All()) {
-      if (named.page == panel.page && named.kind == store::ControlKind::kButton) {
+    for (const state::NamedControl& named : panel.All()) {
+      if (named.page == panel.page && named.kind == state::ControlKind::kButton) {
         window().Act([&] { controller.Continue(named.name); });
         break;
       }
@@ -415,7 +415,7 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
   window().show();
   dialogs.clear();
   app->OpenDocument(QString::fromStdString(answerFile));
-  ASSERT_EQ(record().panel.page, store::kFinalPage);
+  ASSERT_EQ(record().panel.page, state::kFinalPage);
   window().close();
   EXPECT_EQ(keepQuestions, 0) << "a character just opened is not changed";
   window().show();
@@ -454,18 +454,18 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
   keepQuestions = 0;
   Roll(kRoll);
   EXPECT_EQ(keepQuestions, 1);
-  EXPECT_EQ(record().panel.page, store::kFinalPage);
+  EXPECT_EQ(record().panel.page, state::kFinalPage);
   keepAnswer = Keep::kDiscard;
   Roll(kRoll);
   EXPECT_EQ(keepQuestions, 2);
-  EXPECT_EQ(record().panel.page, store::kServicePage);
+  EXPECT_EQ(record().panel.page, state::kServicePage);
 }
 
 TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
   Roll(kRoll);
   record().header.ArmText = "Infantry";
-  window().Act([this] { session->controller().ShowPage(store::kSkillPage); });
-  ASSERT_EQ(record().panel.page, store::kSkillPage);
+  window().Act([this] { session->controller().ShowPage(state::kSkillPage); });
+  ASSERT_EQ(record().panel.page, state::kSkillPage);
 
   // The MOS column takes the arm's table when the page is shown: every line of it in view.
   auto* mos = Widget<QLabel>("SkillMOSStaticText");
@@ -488,8 +488,8 @@ TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
   };
   for (const Column& c : columns) {
     SCOPED_TRACE(std::string(c.category) + " rank " + std::to_string(c.rank));
-    career::SetFlag(record(), "Officer", c.rank > 0);
-    career::SetCharacteristic(record(), "Rank", c.rank);
+    state::SetFlag(record(), "Officer", c.rank > 0);
+    state::SetCharacteristic(record(), "Rank", c.rank);
     const bool service = c.category == std::string("Army") || c.category == std::string("Marine");
     const int dm = c.rank == 0 ? 0 : service ? 3 : 2;  // a general officer's modifier
     auto* label = Widget<QLabel>(c.label);
@@ -508,4 +508,4 @@ TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
 }
 
 }  // namespace
-}  // namespace halvard::testing
+}  // namespace halvard::test

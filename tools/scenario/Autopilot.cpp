@@ -12,8 +12,8 @@
 #include <set>
 
 #include "career/CascadeSkills.h"
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/CareerLists.h"
 #include "store/DatabaseFile.h"
 #include "store/Text.h"
 
@@ -45,7 +45,7 @@ struct StoreRows {
   std::array<std::vector<store::ListRow>, kLists.size()> lists;
 };
 
-StoreRows ReadStore(store::Record& record) {
+StoreRows ReadStore(state::Record& record) {
   StoreRows rows;
   store::DatabaseFile file(record.store.Path(), record.messages,
                            store::DatabaseFile::Mode::ReadOnly);
@@ -91,7 +91,7 @@ std::string AutopilotSummary::Line() const {
          " mean_terms=" + mean + " failures=" + std::to_string(failures);
 }
 
-Autopilot::Autopilot(store::Record& record, store::ScriptedDice& dice,
+Autopilot::Autopilot(state::Record& record, store::ScriptedDice& dice,
                      store::ScriptedChoices& choices, CountedMessages& messages, std::uint32_t seed,
                      std::ostream& report)
     : record_(record),
@@ -145,12 +145,12 @@ void Autopilot::PlayCareer() {
 }
 
 void Autopilot::Check(std::vector<std::string>& broken) {
-  const store::PagePanel& panel = record_.panel;
+  const state::PagePanel& panel = record_.panel;
   const auto fail = [&](const std::string& what) { broken.push_back(what); };
 
-  if (panel.page < store::kServicePage || panel.page > store::kFinalPage) fail("no such page");
+  if (panel.page < state::kServicePage || panel.page > state::kFinalPage) fail("no such page");
   if (panel.requestedPage) fail("a page was asked for and never shown");
-  if (panel.page == store::kAssignmentPage) fail("the Assignment page waits for the user");
+  if (panel.page == state::kAssignmentPage) fail("the Assignment page waits for the user");
   if (!messages_.shown.empty() || messages_.beeps != 0) {
     fail("a message was shown: " + (messages_.shown.empty() ? "beep" : messages_.shown.front()));
     messages_.shown.clear();
@@ -164,7 +164,7 @@ void Autopilot::Check(std::vector<std::string>& broken) {
   for (std::size_t i = 0; i < kCharacteristicRows.size(); ++i) {
     const int value = Number(rows, kCharacteristicRows[i]);
     // Education alone may pass 15: the academy's and college's gains have no limit.
-    if (value < 0 || (value > 15 && i != store::HeaderFields::Edu))
+    if (value < 0 || (value > 15 && i != state::HeaderFields::Edu))
       fail(std::string(kCharacteristicRows[i]) + " out of range");
     if (panel.servicePageVisible && record_.header.Upp[i] != store::Hx(value)) {
       fail(std::string(kCharacteristicRows[i]) + " shown as " + record_.header.Upp[i]);
@@ -194,18 +194,18 @@ void Autopilot::Check(std::vector<std::string>& broken) {
   if (pension != 0 && !retired) fail("a pension without retiring");
   if (Number(rows, "Cash") < 0) fail("negative cash");
 
-  const store::WorkingValues& work = record_.work;
+  const state::WorkingValues& work = record_.work;
   if (work.GADM < -1 || work.GADM > 1) fail("GADM " + std::to_string(work.GADM));
-  if (panel.page == store::kReenlistPage && work.Promoted) fail("Promoted kept past the term");
-  if (panel.page == store::kAidePage && !work.Aide) fail("the Aide page without an aide");
+  if (panel.page == state::kReenlistPage && work.Promoted) fail("Promoted kept past the term");
+  if (panel.page == state::kAidePage && !work.Aide) fail("the Aide page without an aide");
   bool died = false;
   for (const store::LogLine& line : record_.log.Lines()) {
     died = died || line.text == "Character suffered death";
   }
-  if (panel.page == store::kMusterPage || (panel.page == store::kFinalPage && !died)) {
+  if (panel.page == state::kMusterPage || (panel.page == state::kFinalPage && !died)) {
     if (panel.CashRolls < 0 || panel.CashRolls > panel.TotalRolls) fail("cash rolls beyond rolls");
-    if (panel.page == store::kMusterPage && panel.TotalRolls <= 0) fail("Muster without rolls");
-    if (panel.page == store::kFinalPage && panel.TotalRolls != 0) fail("Final with rolls left");
+    if (panel.page == state::kMusterPage && panel.TotalRolls <= 0) fail("Muster without rolls");
+    if (panel.page == state::kFinalPage && panel.TotalRolls != 0) fail("Final with rolls left");
     if (panel.Item("MusterTotalStaticText").text != store::Decimal(panel.TotalRolls) ||
         panel.Item("MusterCashStaticText").text != store::Decimal(panel.CashRolls)) {
       fail("the rolls shown are not the rolls left");

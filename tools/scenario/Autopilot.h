@@ -12,10 +12,10 @@
 #include "batch/CareerPlayer.h"
 #include "batch/ChoicePolicy.h"
 #include "sequence/Controller.h"
+#include "state/Record.h"
 #include "store/Choices.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
-#include "store/Record.h"
 
 namespace halvard::scenario {
 
@@ -50,7 +50,7 @@ struct AutopilotSummary {
 // career. Dice, choices and clicks all follow the seed.
 class Autopilot {
  public:
-  Autopilot(store::Record& record, store::ScriptedDice& dice, store::ScriptedChoices& choices,
+  Autopilot(state::Record& record, store::ScriptedDice& dice, store::ScriptedChoices& choices,
             CountedMessages& messages, std::uint32_t seed, std::ostream& report);
 
   // Plays one career to its end and adds it to the summary.
@@ -71,7 +71,7 @@ class Autopilot {
   // added to `broken`.
   void Check(std::vector<std::string>& broken);
 
-  store::Record& record_;
+  state::Record& record_;
   sequence::Controller controller_;
   batch::RandomUser user_;
   batch::CareerPlayer player_{controller_, user_};

@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
 #include "store/DatabaseFile.h"
 
 namespace halvard::scenario {
@@ -19,7 +19,7 @@ const char* YesNo(bool value) {
   return value ? "true" : "false";
 }
 
-void DumpStore(store::Record& record, std::ostream& out) {
+void DumpStore(state::Record& record, std::ostream& out) {
   store::DatabaseFile file(record.store.Path(), record.messages,
                            store::DatabaseFile::Mode::ReadOnly);
   file.Run([&](SQLite::Database& db) {
@@ -57,9 +57,9 @@ void DumpRolls(const store::RollJournal& rolls, std::ostream& out) {
 }
 
 void Dump(sequence::Controller& controller, std::ostream& out) {
-  store::Record& record = controller.record();
-  const store::PagePanel& window = controller.panel();
-  const store::HeaderFields& header = record.header;
+  state::Record& record = controller.record();
+  const state::PagePanel& window = controller.panel();
+  const state::HeaderFields& header = record.header;
 
   out << "page " << window.page << "\n";
   out << "service_page " << (window.servicePageVisible ? "visible" : "hidden") << "\n";
@@ -68,7 +68,7 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   out << "field HomeTLPopupMenu=" << header.HomeTL << "\n";
   out << "field SexRadioButton=" << header.Sex << "\n";
   for (std::size_t i = 0; i < header.Upp.size(); ++i) {
-    out << "field " << store::HeaderFields::kUppFieldNames[i] << "=" << header.Upp[i] << "\n";
+    out << "field " << state::HeaderFields::kUppFieldNames[i] << "=" << header.Upp[i] << "\n";
   }
   out << "field NobilityText=" << OneLine(header.NobilityText) << "\n";
   out << "field AgeText=" << header.AgeText << "\n";
@@ -80,12 +80,12 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   DumpStore(record, out);
 
   out << "list Skills=" << Joined(record.store.ReadAll(store::kSkillsList, 24)) << "\n";
-  out << "list Decorations=" << Joined(store::GetDecorations(record)) << "\n";
-  out << "list SpecialAssignments=" << Joined(store::GetSAs(record)) << "\n";
-  out << "list Benefits=" << Joined(store::GetBenefits(record)) << "\n";
-  out << "list CrossTraining=" << Joined(store::GetXTSet(record)) << "\n";
+  out << "list Decorations=" << Joined(state::GetDecorations(record)) << "\n";
+  out << "list SpecialAssignments=" << Joined(state::GetSAs(record)) << "\n";
+  out << "list Benefits=" << Joined(state::GetBenefits(record)) << "\n";
+  out << "list CrossTraining=" << Joined(state::GetXTSet(record)) << "\n";
 
-  const store::WorkingValues& work = record.work;
+  const state::WorkingValues& work = record.work;
   out << "work GAssignment=" << work.GAssignment << "\n";
   out << "work UAssignment=" << work.UAssignment << "\n";
   out << "work SAssignment=" << work.SAssignment << "\n";
@@ -96,24 +96,24 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   out << "work Aide=" << YesNo(work.Aide) << "\n";
   out << "work creation_date=" << work.creation_date << "\n";
 
-  for (const store::NamedControl& named : window.All()) {
-    const store::Control& control = named.control;
+  for (const state::NamedControl& named : window.All()) {
+    const state::Control& control = named.control;
     switch (named.kind) {
-      case store::ControlKind::kOption:
-      case store::ControlKind::kCheckBox:
+      case state::ControlKind::kOption:
+      case state::ControlKind::kCheckBox:
         out << "control " << named.name << " enabled=" << (control.enabled ? "yes" : "no")
             << " selected=" << (control.selected ? "yes" : "no") << "\n";
         break;
-      case store::ControlKind::kButton:
-      case store::ControlKind::kRuleText:
+      case state::ControlKind::kButton:
+      case state::ControlKind::kRuleText:
         out << "control " << named.name << " enabled=" << (control.enabled ? "yes" : "no") << "\n";
         break;
-      case store::ControlKind::kLabel:
+      case state::ControlKind::kLabel:
         break;
     }
   }
-  for (const store::NamedControl& named : window.All()) {
-    if (named.kind == store::ControlKind::kLabel || named.captionSet) {
+  for (const state::NamedControl& named : window.All()) {
+    if (named.kind == state::ControlKind::kLabel || named.captionSet) {
       out << "label " << named.name << "=" << OneLine(named.control.text) << "\n";
     }
   }

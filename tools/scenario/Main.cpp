@@ -78,7 +78,7 @@ int RunAutopilot(int careers, std::uint32_t seed, const fs::path& resources,
   scenario::CountedMessages messages;
   store::ScriptedDice dice;
   store::ScriptedChoices choices;
-  store::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages, dice,
+  state::Record record(locations.value().chardbFile, locations.value().staticdbFile, messages, dice,
                        choices);
   scenario::Autopilot autopilot(record, dice, choices, messages, seed, std::cerr);
   sequence::Controller controller(record);

@@ -122,10 +122,10 @@ void Runner::Pick(const std::vector<std::string>& tokens) {
 }
 
 void Runner::NotShown(const std::string& control) const {
-  const store::PagePanel& panel = controller_.panel();
+  const state::PagePanel& panel = controller_.panel();
   const int page = panel.PageOf(control);
-  if (page != panel.page || (page == store::kServicePage && !panel.servicePageVisible)) {
-    throw ScriptError(control + " is on the " + std::string(store::kPageNames[page]) +
+  if (page != panel.page || (page == state::kServicePage && !panel.servicePageVisible)) {
+    throw ScriptError(control + " is on the " + std::string(state::kPageNames[page]) +
                       " page, which is not shown");
   }
 }
@@ -133,10 +133,10 @@ void Runner::NotShown(const std::string& control) const {
 void Runner::Check(const std::vector<std::string>& tokens) {
   NeedArguments(tokens, 2);
   const std::string& name = tokens[1];
-  const store::PagePanel& panel = controller_.panel();
+  const state::PagePanel& panel = controller_.panel();
   const bool isBox = panel.HasItem(name) && [&] {
-    for (const store::NamedControl& named : panel.All()) {
-      if (named.name == name) return named.kind == store::ControlKind::kCheckBox;
+    for (const state::NamedControl& named : panel.All()) {
+      if (named.name == name) return named.kind == state::ControlKind::kCheckBox;
     }
     return false;
   }();
@@ -153,10 +153,10 @@ void Runner::Click(const std::string& control) {
     controller_.UPPButton_Action();
     return;
   }
-  const store::PagePanel& panel = controller_.panel();
+  const state::PagePanel& panel = controller_.panel();
   bool isButton = false;
-  for (const store::NamedControl& named : panel.All()) {
-    if (named.name == control) isButton = named.kind == store::ControlKind::kButton;
+  for (const state::NamedControl& named : panel.All()) {
+    if (named.name == control) isButton = named.kind == state::ControlKind::kButton;
   }
   if (!isButton) throw ScriptError("no button '" + control + "'");
   NotShown(control);

@@ -58,7 +58,7 @@ class Runner {
   // Scripts print the same dates every day.
   store::FixedToday today_{"1/1/25"};
   store::ScriptedChoices choices_;
-  store::Record record_;
+  state::Record record_;
   sequence::Controller controller_;
 };
 

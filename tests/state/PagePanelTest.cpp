@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "store/PagePanel.h"
+#include "state/PagePanel.h"
 
-namespace halvard::store {
+namespace halvard::state {
 namespace {
 
 TEST(PagePanel, StartsAsTheWindowStarts) {
@@ -104,4 +104,4 @@ TEST(PagePanel, ResetRestoresWhatANewCharacterNeedsAndKeepsTheRest) {
 }
 
 }  // namespace
-}  // namespace halvard::store
+}  // namespace halvard::state

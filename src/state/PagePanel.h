@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace halvard::store {
+namespace halvard::state {
 
 struct Record;
 
@@ -134,4 +134,4 @@ class PagePanel {
 // the step that asked has returned. A step shows at most one page, as its last action.
 void ShowPage(Record& record, int page);
 
-}  // namespace halvard::store
+}  // namespace halvard::state

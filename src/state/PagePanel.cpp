@@ -4,7 +4,7 @@
 
 #include "Record.h"
 
-namespace halvard::store {
+namespace halvard::state {
 
 namespace {
 
@@ -237,4 +237,4 @@ void ShowPage(Record& record, int page) {
   record.panel.requestedPage = page;
 }
 
-}  // namespace halvard::store
+}  // namespace halvard::state

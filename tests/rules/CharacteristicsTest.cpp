@@ -2,22 +2,28 @@
 #include <gtest/gtest.h>
 
 #include "TestRecord.h"
-#include "store/Characteristics.h"
+#include "rules/Characteristics.h"
+#include "state/StoreValues.h"
 #include "store/Resources.h"
+#include "store/Text.h"
 
-namespace halvard::store {
+namespace halvard::rules {
 namespace {
 
+using namespace halvard::state;
+
+using namespace halvard::store;
+
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LogLines;
-using testing::TestRecord;
 
 int Get(Record& r, const std::string& row) {
-  return r.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = '" + row + "'");
+  return GetCharacteristic(r, row);
 }
 void Put(Record& r, const std::string& row, int value) {
-  r.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" + row + "'", value);
+  SetCharacteristic(r, row, value);
 }
 
 TEST(Characteristics, HxGivesOneDigitClampedToTheRange) {
@@ -108,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         AgingCase{74, {1, 1, 1, 1, 4, 4, 1, 1}, {}, 1, 7, 7, 7}, AgingCase{78, {}, {}, 1, 7, 7, 7},
         // An age of -1 from an opened file: 0 is no aging age.
         AgingCase{0, {}, {}, 1, 7, 7, 7}),
-    [](const auto& info) { return "Age" + std::to_string(info.param.newAge); });
+    [](const auto& c) { return "Age" + std::to_string(c.param.newAge); });
 
 // Noble titles come from a small rules database whose rows are stored out of order, so the
 // lookup must order by social standing.
@@ -155,4 +161,4 @@ TEST_F(NobilityTest, MissingRulesDatabaseShowsTheErrorAndLeavesNoTitle) {
 }
 
 }  // namespace
-}  // namespace halvard::store
+}  // namespace halvard::rules

@@ -6,7 +6,7 @@
 
 #include "Record.h"
 
-namespace halvard::store {
+namespace halvard::state {
 
 // The decorations won, the special assignments served, the arms trained in and the benefits
 // received. Names compare ignoring case and keep their first spelling; read-all texts are
@@ -39,4 +39,4 @@ void DeleteBenefits(Record& record);
 std::vector<std::string> GetBenefits(Record& record);
 bool HasBenefit(Record& record, std::string_view name);
 
-}  // namespace halvard::store
+}  // namespace halvard::state

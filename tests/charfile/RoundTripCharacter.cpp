@@ -1,24 +1,14 @@
-#include "FinishedCharacter.h"
+#include "RoundTripCharacter.h"
 
 #include <string>
 
-#include "store/CareerLists.h"
-#include "store/Characteristics.h"
+#include "state/CareerLists.h"
+#include "state/StoreValues.h"
+#include "store/Text.h"
 
-namespace halvard::testing {
+namespace halvard::test {
 
-namespace {
-
-void SetCharacteristic(store::Record& record, const std::string& row, int value) {
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" + row + "'", value);
-}
-void SetFlag(store::Record& record, const std::string& row, bool value) {
-  record.store.SaveBool("SELECT Value FROM Booleans WHERE Attribute = '" + row + "'", value);
-}
-
-}  // namespace
-
-void MakeFinishedCharacter(store::Record& record) {
+void MakeRoundTripCharacter(state::Record& record) {
   record.ResetRecord();
   record.log.AddToLog("Age=18");
   record.log.AddToLog("Strength=9");
@@ -29,7 +19,7 @@ void MakeFinishedCharacter(store::Record& record) {
   record.log.AddToLog("Awarded the Purple Heart");
   record.log.AddToLog("\tindented & <odd> \"line\" ünïcode");
   record.log.AddToLog("Cash benefit: CR20000");
-  store::HeaderFields& header = record.header;
+  state::HeaderFields& header = record.header;
   header.NameText = "Sgt. \"Ráðhildur\" O'Neill & <Søn>";
   header.HomeTL = 12;
   header.NobilityText = "Baronet";
@@ -57,19 +47,19 @@ void MakeFinishedCharacter(store::Record& record) {
   SetFlag(record, "Retired", true);
   SetFlag(record, "Pension", true);
 
-  store::AddSA(record, "Commando School");
-  store::AddSA(record, "Cross Training-Cavalry");
-  store::AddSA(record, "Cross Training-Cavalry");
-  store::AddDecoration(record, "Purple Heart");
-  store::AddDecoration(record, "MCUF");
-  store::AddDecoration(record, "MCUF");
+  state::AddSA(record, "Commando School");
+  state::AddSA(record, "Cross Training-Cavalry");
+  state::AddSA(record, "Cross Training-Cavalry");
+  state::AddDecoration(record, "Purple Heart");
+  state::AddDecoration(record, "MCUF");
+  state::AddDecoration(record, "MCUF");
   for (const char* skill : {"Rifle", "Tactics", "Rifle", "Vacc Suit", "Leadership"}) {
     record.store.AddToList(store::kSkillsList, skill);
   }
-  store::AddBenefit(record, "Vorlans' Aid");
-  store::AddBenefit(record, "Low Passage");
-  store::AddBenefit(record, "Low Passage");
-  store::AddXT(record, "Infantry");
+  state::AddBenefit(record, "Vorlans' Aid");
+  state::AddBenefit(record, "Low Passage");
+  state::AddBenefit(record, "Low Passage");
+  state::AddXT(record, "Infantry");
 }
 
-}  // namespace halvard::testing
+}  // namespace halvard::test

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace halvard::store {
+namespace halvard::state {
 
 // The texts of the main window's header: who the character is and where the career stands.
 // Name, home tech level, sex, noble title and rank title live only here; the rules read them
@@ -35,4 +35,4 @@ struct HeaderFields {
   std::string_view SexText() const { return kSexes[Sex == 1 ? 1 : 0]; }
 };
 
-}  // namespace halvard::store
+}  // namespace halvard::state

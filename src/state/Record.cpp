@@ -1,12 +1,18 @@
 #include "Record.h"
 
-#include "Text.h"
+#include "state/StoreValues.h"
+#include "store/Text.h"
 
-namespace halvard::store {
+namespace halvard::state {
+
+using store::Choices;
+using store::Decimal;
+using store::Dice;
+using store::Messages;
 
 namespace {
 Choices& Unanswered() {
-  static NoChoices none;
+  static store::NoChoices none;
   return none;
 }
 }  // namespace
@@ -24,9 +30,9 @@ Record::Record(const std::string& chardbFile, std::string staticdbFile_, Message
       store(chardbFile, messages_) {}
 
 void Record::SetTerm(int term, int year) {
-  store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Term'", term);
+  SetCharacteristic(*this, "Term", term);
   header.TermText = Decimal(term);
-  store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Assignment'", year);
+  SetCharacteristic(*this, "Assignment", year);
   log.AddToLog("Term " + Decimal(term) + " Assignment " + Decimal(year));
   log.SetLastBold();
 }
@@ -46,4 +52,4 @@ void Record::ResetRecord() {
   rolls.Clear();
 }
 
-}  // namespace halvard::store
+}  // namespace halvard::state

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace halvard::store {
+namespace halvard::state {
 
 // Values of the generation in progress that are held in memory, not in the store. A
 // default-constructed set is the set after a reset.
@@ -18,4 +18,4 @@ struct WorkingValues {
   std::string creation_date;
 };
 
-}  // namespace halvard::store
+}  // namespace halvard::state

@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "TestRecord.h"
-#include "store/CareerLists.h"
+#include "state/CareerLists.h"
 
-namespace halvard::store {
+namespace halvard::state {
 namespace {
 
+using namespace halvard::store;
+
+using test::LogLines;
+using test::TestRecord;
 using ::testing::ElementsAre;
-using testing::LogLines;
-using testing::TestRecord;
 
 TEST(CareerLists, CountsMatchIgnoringCaseAndKeepTheFirstSpellingInInsertionOrder) {
   TestRecord t;
@@ -125,4 +127,4 @@ TEST(CareerLists, AListWriteRaisesTheRowItsSelectionSelects) {
 }
 
 }  // namespace
-}  // namespace halvard::store
+}  // namespace halvard::state

@@ -1,8 +1,15 @@
 #include "CareerLists.h"
 
-#include "Text.h"
+#include "store/Text.h"
 
-namespace halvard::store {
+namespace halvard::state {
+
+using store::kBenefitsList;
+using store::kCrossTrainingList;
+using store::kDecorationsList;
+using store::kSpecialAssignmentsList;
+using store::ListAdd;
+using store::SameText;
 
 namespace {
 constexpr std::string_view kAidSociety = "Vorlans' Aid";
@@ -65,4 +72,4 @@ bool HasBenefit(Record& record, std::string_view name) {
   return record.store.Has(kBenefitsList, name);
 }
 
-}  // namespace halvard::store
+}  // namespace halvard::state

@@ -6,9 +6,16 @@
 #include <climits>
 #include <optional>
 
-#include "Text.h"
+#include "state/StoreValues.h"
+#include "store/DatabaseFile.h"
+#include "store/Text.h"
 
-namespace halvard::store {
+namespace halvard::rules {
+
+using state::Record;
+using store::Decimal;
+using store::Hx;
+using store::SameText;
 
 namespace {
 
@@ -68,12 +75,6 @@ constexpr std::array<AgingBand, 3> kAging = {{
 
 }  // namespace
 
-std::string Hx(int value) {
-  if (value < 0) return "0";
-  if (value > 15) return "F";
-  return std::string(1, "0123456789ABCDEF"[value]);
-}
-
 void IncAttribute(Record& record, std::string_view text) {
   const std::optional<std::size_t> index = IndexOfKey(text.size() > 3 ? text.substr(3, 3) : "");
   if (!index || !Adjust(record, *index, +1)) return;
@@ -95,11 +96,12 @@ void IncAge(Record& record) {
     if (!band.Ages(*age)) continue;
     for (const AgingLoss& loss : band.losses) {
       if (loss.points == 0) continue;
-      const bool lost = Roll(record.dice, record.rolls,
-                             {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
-                              2,
-                              {},
-                              loss.target}) >= loss.target;
+      const bool lost =
+          store::Roll(record.dice, record.rolls,
+                      {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
+                       2,
+                       {},
+                       loss.target}) >= loss.target;
       record.rolls.Outcome(lost ? std::string(loss.key) + " -" + std::to_string(loss.points)
                                 : "no loss");
       if (!lost) continue;
@@ -109,14 +111,14 @@ void IncAge(Record& record) {
 }
 
 void SetNobility(Record& record, std::string_view sex) {
-  const int social =
-      record.store.GetInt("SELECT Value FROM Characteristics WHERE Attribute = 'Social'");
+  const int social = GetCharacteristic(record, "Social");
   record.header.NobilityText.clear();
   if (social < 11) return;
   const std::string query = SameText(sex, "Female") ? "select Female from Nobility ORDER BY Social"
                                                     : "select Male from Nobility ORDER BY Social";
   std::optional<std::string> title;
-  DatabaseFile rules(record.staticdbFile, record.messages, DatabaseFile::Mode::ReadOnly);
+  store::DatabaseFile rules(record.staticdbFile, record.messages,
+                            store::DatabaseFile::Mode::ReadOnly);
   rules.Run([&](SQLite::Database& db) {
     SQLite::Statement select(db, query);
     for (int row = 1; select.executeStep(); ++row) {
@@ -132,14 +134,13 @@ void SetNobility(Record& record, std::string_view sex) {
 }
 
 void RollCharacteristics(Record& record) {
-  record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = 'Age'", 18);
+  SetCharacteristic(record, "Age", 18);
   record.header.AgeText = "18";
   record.log.AddToLog("Age=18");
   for (std::size_t i = 0; i < kCharacteristics.size(); ++i) {
-    const int value = Roll(record.dice, record.rolls, {std::string(kCharacteristics[i].row), 2});
-    record.store.SaveInt("SELECT Value FROM Characteristics WHERE Attribute = '" +
-                             std::string(kCharacteristics[i].row) + "'",
-                         value);
+    const int value =
+        store::Roll(record.dice, record.rolls, {std::string(kCharacteristics[i].row), 2});
+    SetCharacteristic(record, kCharacteristics[i].row, value);
     record.header.Upp[i] = Hx(value);
     record.log.AddToLog(std::string(kCharacteristics[i].logLabel) + Hx(value));
   }
@@ -147,4 +148,4 @@ void RollCharacteristics(Record& record) {
   record.SetTerm(0, 0);
 }
 
-}  // namespace halvard::store
+}  // namespace halvard::rules
