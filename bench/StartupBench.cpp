@@ -97,7 +97,7 @@ int BareWindow(int argc, char** argv, void (*onShown)()) {
     }
   }
   struct FirstPaint : QObject {
-    explicit FirstPaint(void (*action)()) : action(action) {}
+    explicit FirstPaint(void (*onPaint)()) : action(onPaint) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
