@@ -1,6 +1,8 @@
 // Whole careers played at random with a fixed seed (the scenario driver's autopilot, without its
 // checks) on the file store, a connection per operation, beside the same careers on a store kept
-// in memory on one open connection. Prints careers per second for both and their ratio.
+// in memory on one open connection, and on the file store with the roll journal off. Prints
+// careers per second for each, the ratio of file store to memory and the journal's cost (on /
+// off).
 //
 // Then the slowest career and the slowest single Continue. On a virtual machine a thread's
 // processor time also runs while the host has the processor elsewhere, so a single measure of a
@@ -80,7 +82,7 @@ struct Costs {
 
 // Plays careers on a fresh copy of the databases while `more()` says so, and records their costs.
 template <typename More>
-Costs PlayCareers(bool inMemory, More more) {
+Costs PlayCareers(bool inMemory, bool journal, More more) {
   Costs costs;
   const fs::path folder = ScratchCopy();
   {
@@ -89,6 +91,7 @@ Costs PlayCareers(bool inMemory, More more) {
     store::ScriptedChoices choices;
     state::Record record((folder / "chardata.rsd").string(), (folder / "staticdata.rsd").string(),
                          messages, dice, choices);
+    record.rolls.enabled = journal;
     if (inMemory) {
       auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
       db->exec(std::string(store::StoreSchema()));
@@ -117,8 +120,8 @@ Costs PlayCareers(bool inMemory, More more) {
 
 std::map<std::string, Costs> least;
 
-void Careers(benchmark::State& state, bool inMemory, const std::string& name) {
-  Costs costs = PlayCareers(inMemory, [&state] { return state.KeepRunning(); });
+void Careers(benchmark::State& state, bool inMemory, const std::string& name, bool journal = true) {
+  Costs costs = PlayCareers(inMemory, journal, [&state] { return state.KeepRunning(); });
   state.SetItemsProcessed(state.iterations());
   state.counters["terms"] = costs.terms;
   if (!costs.error.empty()) {
@@ -128,7 +131,7 @@ void Careers(benchmark::State& state, bool inMemory, const std::string& name) {
   // The same careers again, untimed by the benchmark, for each action's least cost.
   for (int play = 1; play < kPlays; ++play) {
     int left = kCareers;
-    if (!costs.KeepLeast(PlayCareers(inMemory, [&left] { return left-- > 0; }))) {
+    if (!costs.KeepLeast(PlayCareers(inMemory, journal, [&left] { return left-- > 0; }))) {
       state.SkipWithError("the same seed played other careers");
       return;
     }
@@ -145,6 +148,11 @@ void BM_CareersMemoryStore(benchmark::State& state) {
   Careers(state, true, "in memory");
 }
 BENCHMARK(BM_CareersMemoryStore)->Iterations(kCareers)->Unit(benchmark::kMillisecond);
+
+void BM_CareersFileStoreNoJournal(benchmark::State& state) {
+  Careers(state, false, "file store, no journal", false);
+}
+BENCHMARK(BM_CareersFileStoreNoJournal)->Iterations(kCareers)->Unit(benchmark::kMillisecond);
 
 // The machine's own tail: the quantiles and maximum of a fixed small amount of arithmetic timed
 // in processor time, over as many measures as the careers had Continues.
@@ -174,6 +182,11 @@ int main(int argc, char** argv) {
     std::printf(
         "processor: careers/s file store %.0f, in memory %.0f; file store / in memory %.2f\n",
         1000.0 / file->cpuMs, 1000.0 / memory->cpuMs, file->cpuMs / memory->cpuMs);
+  }
+  const auto* off = reporter.Find("BM_CareersFileStoreNoJournal");
+  if (file != nullptr && off != nullptr && off->ms > 0 && off->cpuMs > 0) {
+    std::printf("file store, roll journal on / off: wall clock %.3f, processor %.3f\n",
+                file->ms / off->ms, file->cpuMs / off->cpuMs);
   }
   std::size_t continues = 0;
   for (const auto& [name, costs] : least) {

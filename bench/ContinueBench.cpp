@@ -2,7 +2,8 @@
 // store (a connection per operation) beside the same step on databases held in memory (the
 // same code with shared in-memory databases kept alive by one open connection): the floor that
 // no file store can beat. Prints each Continue's time against the 8 ms budget and the ratio of
-// file store to floor.
+// file store to floor, and the cost of the roll journal: the file store with it against
+// without it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -101,11 +102,12 @@ struct Bench {
   state::Record record;
   sequence::Controller controller;
 
-  explicit Bench(bool inMemory)
+  Bench(bool inMemory, bool journal)
       : databases(inMemory),
         record(databases.chardb, databases.staticdb, messages, dice, choices),
         controller(record) {
     choices.Seed(7);
+    record.rolls.enabled = journal;
   }
 
   void Roll() {
@@ -136,7 +138,7 @@ struct Bench {
 // Times one Continue: prepare() brings the character to the page, outside the timing.
 void TimeContinue(benchmark::State& state, const std::function<void(Bench&)>& prepare,
                   const char* button) {
-  Bench bench(state.range(0) == 1);
+  Bench bench(state.range(0) == 1, state.range(1) == 1);
   for (auto _ : state) {
     state.PauseTiming();
     prepare(bench);
@@ -227,8 +229,13 @@ void BM_SkillButton(benchmark::State& state) {
       "SkillButton");
 }
 
-#define CONTINUE_BENCHMARK(name) \
-  BENCHMARK(name)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+#define CONTINUE_BENCHMARK(name)        \
+  BENCHMARK(name)                       \
+      ->ArgNames({"memory", "journal"}) \
+      ->Args({0, 1})                    \
+      ->Args({1, 1})                    \
+      ->Args({0, 0})                    \
+      ->Unit(benchmark::kMicrosecond)
 CONTINUE_BENCHMARK(BM_ServiceButton);
 CONTINUE_BENCHMARK(BM_MAButton);
 CONTINUE_BENCHMARK(BM_NAButton);
@@ -246,17 +253,19 @@ int main(int argc, char** argv) {
   benchsupport::MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   constexpr double kBudgetMs = 8.0;
-  const std::string fileArgs = "/memory:0";
+  const std::string fileArgs = "/memory:0/journal:1";
   for (const auto& [key, measure] : reporter.measures) {
     if (!key.ends_with(fileArgs)) continue;
     const std::string name = key.substr(0, key.size() - fileArgs.size());
     const double ms = measure.ms;
     std::cout << name << ": " << ms << " ms on the file store (" << ms / kBudgetMs * 100.0
               << "% of the 8 ms budget)";
-    const auto* floor = reporter.Find(name + "/memory:1");
+    const auto* floor = reporter.Find(name + "/memory:1/journal:1");
     if (floor != nullptr && floor->ms > 0) {
       std::cout << ", file store / in-memory floor: " << ms / floor->ms;
     }
+    const auto* off = reporter.Find(name + "/memory:0/journal:0");
+    if (off != nullptr && off->ms > 0) std::cout << ", journal on / off: " << ms / off->ms;
     std::cout << "\n";
   }
   benchmark::Shutdown();

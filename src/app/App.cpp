@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTextEdit>
 
 #include "career/CascadeSkills.h"
@@ -120,6 +121,16 @@ void App::BuildMenus() {
   QAction* clear = item(edit, "EditClear", "&Delete", "", nullptr);
   separator(edit, "UntitledMenu0");
   QAction* selectAll = item(edit, "EditSelectAll", "Select &All", "Ctrl+A", nullptr);
+  separator(edit, "DiceSeparator");
+  // The user's own dice, remembered between runs.
+  QAction* ownDice = item(edit, "RollMyOwnDiceMenuItem", "Roll My &Own Dice", "", nullptr);
+  ownDice->setCheckable(true);
+  ownDice->setChecked(QSettings().value(QLatin1String(kOwnDiceKey), false).toBool());
+  session_.dice().SetAsking(ownDice->isChecked());
+  connect(ownDice, &QAction::toggled, this, [this](bool on) {
+    session_.dice().SetAsking(on);
+    QSettings().setValue(QLatin1String(kOwnDiceKey), on);
+  });
   connect(undo, &QAction::triggered, this, [] {
     const FocusedText t = FocusedText::Get();
     if (!t.editable()) return;
@@ -184,6 +195,11 @@ void App::BuildMenus() {
   QMenu* view = menu("ViewMenu", "&View");
   QAction* log = item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &App::ShowLogMenuItem_Action);
   item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K", &App::ShowSkillsMenuItem_Action);
+  QAction* rolls =
+      item(view, "ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L", &App::ShowRollsMenuItem_Action);
+  connect(&window, &ui::MainWindow::RollsShownChanged, rolls, [rolls](bool shown) {
+    rolls->setText(shown ? QStringLiteral("Hide Rolls") : QStringLiteral("Show Rolls"));
+  });
   connect(&window, &ui::MainWindow::LogShownChanged, log, [log](bool shown) {
     log->setText(shown ? QStringLiteral("Hide Log") : QStringLiteral("Show Log"));
   });
@@ -261,6 +277,10 @@ void App::ShowLogMenuItem_Action() {
   } else if (text.compare(QStringLiteral("Hide Log"), Qt::CaseInsensitive) == 0) {
     session_.window().SetLogShown(false);
   }
+}
+
+void App::ShowRollsMenuItem_Action() {
+  session_.window().SetRollsShown(!session_.window().RollsShown());
 }
 
 void App::ShowSkillsMenuItem_Action() {

@@ -25,6 +25,9 @@ class App final : public QObject {
   Q_OBJECT
 
  public:
+  // The desktop setting that keeps "Roll My Own Dice" between runs.
+  static constexpr const char* kOwnDiceKey = "dice/rollMyOwn";
+
   App(ui::Session& session, int majorVersion, int minorVersion);
   ~App() override;
 
@@ -44,6 +47,7 @@ class App final : public QObject {
   void FilePrintMenuItem_Action();
   void ShowLogMenuItem_Action();
   void ShowSkillsMenuItem_Action();
+  void ShowRollsMenuItem_Action();
   void AboutMenuItem_Action();
   // The desktop asked to open a character file.
   void OpenDocument(const QString& path);

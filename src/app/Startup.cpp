@@ -36,6 +36,8 @@ class FirstPaint final : public QObject {
 int RunApplication(int argc, char** argv, const std::function<void()>& onShown) {
   Application application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Halvard"));
+  // The desktop's settings (the user's own dice) are kept under this name.
+  QApplication::setOrganizationName(QStringLiteral("Halvard"));
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2").arg(HALVARD_VERSION_MAJOR).arg(HALVARD_VERSION_MINOR));
 

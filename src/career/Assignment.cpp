@@ -115,7 +115,9 @@ bool Instructs(state::Record& record, const std::vector<std::string>& list) {
 // Each skill of the list on one die of `target` or more, in order.
 void TeachOnRoll(state::Record& record, const std::vector<std::string>& skills, int target) {
   for (const std::string& skill : skills) {
-    if (store::Roll1Die(record.dice) >= target) AwardSkill(record, skill);
+    if (store::Roll(record.dice, record.rolls,
+                    {record.work.SAssignment + " " + skill, 1, {}, target}) >= target)
+      AwardSkill(record, skill);
   }
 }
 
@@ -211,8 +213,10 @@ void SpecialAssignment(state::Record& record, const std::string& arm) {
     work.SAssignment = rules::GetSa(record);
   }
   if (SameText(work.SAssignment, "Military Attache/Aide")) {
-    work.SAssignment =
-        store::Roll1Die(record.dice) <= 4 ? "Military Attache" : "General Officer's Aide";
+    work.SAssignment = store::Roll(record.dice, record.rolls, {"Military Attache/Aide", 1}) <= 4
+                           ? "Military Attache"
+                           : "General Officer's Aide";
+    record.rolls.Outcome(work.SAssignment);
   }
   const std::string assignment = work.SAssignment;
   if (!SameText(assignment, "Cross Training")) state::AddSA(record, assignment);
@@ -242,7 +246,9 @@ void SpecialAssignment(state::Record& record, const std::string& arm) {
     static const std::vector<std::string> kSpecialties = {
         "Administration", "Medical", "Communications", "Computer", "Mechanical", "Electronics"};
     if (!Instructs(record, kSpecialties)) {
-      AwardSkill(record, kSpecialties[static_cast<std::size_t>(store::Roll1Die(record.dice) - 1)]);
+      const int face = store::Roll(record.dice, record.rolls, {"Specialist School", 1});
+      AwardSkill(record, kSpecialties[static_cast<std::size_t>(face - 1)]);
+      record.rolls.Outcome(kSpecialties[static_cast<std::size_t>(face - 1)]);
     }
   } else if (SameText(assignment, "Military Attache")) {
     MilitaryAttache(record);

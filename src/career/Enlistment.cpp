@@ -29,11 +29,20 @@ int ModifierOf(state::Record& record, const Modifier& modifier) {
   return GetCharacteristic(record, modifier.attribute) >= modifier.atLeast ? modifier.dm : 0;
 }
 
+// The modifier as a roll shows it, with its reason ("Intelligence 9+").
+store::RollModifier RollModifierOf(state::Record& record, const Modifier& modifier) {
+  return {ModifierOf(record, modifier),
+          std::string(modifier.attribute) + " " + std::to_string(modifier.atLeast) + "+"};
+}
+
 // Two dice plus the modifiers meet the target.
-bool Roll(state::Record& record, int target, std::initializer_list<Modifier> modifiers) {
-  int total = store::Roll2Dice(record.dice);
-  for (const Modifier& modifier : modifiers) total += ModifierOf(record, modifier);
-  return total >= target;
+bool Roll(state::Record& record, std::string purpose, int target,
+          std::initializer_list<Modifier> modifiers) {
+  store::RollRequest request{std::move(purpose), 2, {}, target};
+  for (const Modifier& modifier : modifiers) {
+    request.modifiers.push_back(RollModifierOf(record, modifier));
+  }
+  return store::Roll(record.dice, record.rolls, std::move(request)) >= target;
 }
 
 struct Service {
@@ -123,8 +132,11 @@ void AddYears(state::Record& record, int years) {
 // One die, +1 with Int 9+, less the base; at least 1. Logged as "Edu +G" and added to
 // Education, with no upper limit.
 void EducationGain(state::Record& record, int base) {
-  int gain = store::Roll1Die(record.dice) + ModifierOf(record, {"Intelligence", 9, 1}) - base;
+  int gain = store::Roll(
+      record.dice, record.rolls,
+      {"Education gain", 1, {RollModifierOf(record, {"Intelligence", 9, 1}), {-base, "base"}}});
   if (gain < 1) gain = 1;
+  record.rolls.Outcome("Edu +" + Decimal(gain));
   record.log.AddToLog("Edu +" + Decimal(gain));
   const std::optional<int> education =
       record.store.AdjustCharacteristic("Education", gain, INT_MIN, INT_MAX);
@@ -147,7 +159,9 @@ void AcademySkills(state::Record& record, const AcademyPage& page) {
     AwardWeaponGroup(record, kWeaponGroups[0]);
     for (const char* skill :
          {"Administration", "Computer", "Forward Observer", "Heavy Weapons", "Leader", "Tactics"}) {
-      if (store::Roll1Die(record.dice) < 4) continue;
+      if (store::Roll(record.dice, record.rolls,
+                      {"Academy skill " + std::string(skill), 1, {}, 4}) < 4)
+        continue;
       if (std::string_view(skill) == "Heavy Weapons") {
         ChooseAndAward(record, skill, false);
       } else {
@@ -156,7 +170,9 @@ void AcademySkills(state::Record& record, const AcademyPage& page) {
     }
   } else {
     for (const char* skill : {"Vacc Suit", "Navigation", "Engineering"}) {
-      if (store::Roll1Die(record.dice) >= 4) AwardSkill(record, skill);
+      if (store::Roll(record.dice, record.rolls,
+                      {"Academy skill " + std::string(skill), 1, {}, 4}) >= 4)
+        AwardSkill(record, skill);
     }
   }
 }
@@ -164,19 +180,19 @@ void AcademySkills(state::Record& record, const AcademyPage& page) {
 void Academy(state::Record& record, const AcademyPage& page) {
   state::PagePanel& panel = record.panel;
   const std::string academy = page.academy;
-  if (!Roll(record, 10, {page.admission})) {
+  if (!Roll(record, academy + " admission", 10, {page.admission})) {
     record.log.AddToLog("Denied admission to " + academy);
     SetOffered(panel, page.group, kAcademyOption, page.academyTexts, false);
     if (panel.Option(page.group, kCollegeOption).enabled) panel.Select(page.group, kCollegeOption);
     return;
   }
   record.log.AddToLog("Admitted to " + academy);
-  if (!Roll(record, 9, {page.success})) {
+  if (!Roll(record, academy + " graduation", 9, {page.success})) {
     FailedYear(record, "Failed to graduate from " + academy);
   } else {
     SetFlag(record, "Academy", true);
     SetFlag(record, "Officer", true);
-    if (Roll(record, 9, {{"Intelligence", 9, 1}})) {
+    if (Roll(record, academy + " honors", 9, {{"Intelligence", 9, 1}})) {
       SetFlag(record, "Honors", true);
       record.log.AddToLog("Graduated from " + academy + " with honors");
     } else {
@@ -194,7 +210,7 @@ void Academy(state::Record& record, const AcademyPage& page) {
 
 void College(state::Record& record, const AcademyPage& page) {
   state::PagePanel& panel = record.panel;
-  if (!Roll(record, 9, {{"Education", 9, 2}})) {
+  if (!Roll(record, "College admission", 9, {{"Education", 9, 2}})) {
     record.log.AddToLog("Denied admission to College");
     SetOffered(panel, page.group, kCollegeOption, page.collegeTexts, false);
     panel.Item(page.rotcBox).enabled = false;
@@ -202,13 +218,13 @@ void College(state::Record& record, const AcademyPage& page) {
     return;
   }
   record.log.AddToLog("Admitted to College");
-  if (!Roll(record, 7, {{"Intelligence", 8, 2}})) {
+  if (!Roll(record, "College graduation", 7, {{"Intelligence", 8, 2}})) {
     FailedYear(record, "Failed to graduate from College");
   } else {
     SetFlag(record, "College", true);
     bool rotc = false;
     if (panel.Item(page.rotcBox).selected) {
-      rotc = Roll(record, 8, {page.rotc});
+      rotc = Roll(record, "ROTC admission", 8, {page.rotc});
       if (rotc) {
         SetFlag(record, "ROTC", true);
         SetFlag(record, "Officer", true);
@@ -217,7 +233,7 @@ void College(state::Record& record, const AcademyPage& page) {
         record.log.AddToLog("Denied admission to ROTC");
       }
     }
-    if (Roll(record, 10, {{"Education", 10, 1}})) {
+    if (Roll(record, "College honors", 10, {{"Education", 10, 1}})) {
       SetFlag(record, "Honors", true);
       record.log.AddToLog("Graduated from College with honors");
     } else {
@@ -268,7 +284,8 @@ void ServiceButton_Action(state::Record& record) {
   if (chosen < 0) return;
   const Service& service = kServices[static_cast<std::size_t>(chosen)];
   const int other = 1 - chosen;
-  if (Roll(record, service.target, {service.first, service.second})) {
+  if (Roll(record, std::string(service.name) + " enlistment", service.target,
+           {service.first, service.second})) {
     record.header.ServiceText = service.name;
     SetText(record, "Service", service.name);
     record.log.AddToLog(std::string("Service=") + service.name);

@@ -16,22 +16,27 @@ namespace halvard::career {
 using store::SameText;
 
 int GetCashBenefit(state::Record& record, std::string_view service) {
-  const int die = store::Roll1Die(record.dice);
-  const int total = die + (Gambling(record) ? 1 : 0);
+  const int total =
+      store::Roll(record.dice, record.rolls,
+                  {"Mustering out: cash", 1, {{Gambling(record) ? 1 : 0, "Gambling"}}});
   int credits = 0;
   rules::RulesDatabase(record).FirstOfRoll(
       "select * from Cash", "Service", service, total,
       [&](SQLite::Statement& row) { credits = row.getColumn("Benefit").getInt(); });
+  record.rolls.Outcome(std::to_string(credits) + " credits");
   return credits;
 }
 
 std::string GetMaterialBenefit(state::Record& record, std::string_view service,
                                bool colonelBoxChecked) {
-  const int total = store::Roll1Die(record.dice) + (colonelBoxChecked ? 1 : 0);
+  const int total = store::Roll(
+      record.dice, record.rolls,
+      {"Mustering out: benefit", 1, {{colonelBoxChecked ? 1 : 0, "Colonel or higher"}}});
   std::string benefit;
   rules::RulesDatabase(record).FirstOfRoll(
       "select * from Material", "Service", service, total,
       [&](SQLite::Statement& row) { benefit = row.getColumn("Benefit").getString(); });
+  record.rolls.Outcome(benefit);
   return benefit;
 }
 

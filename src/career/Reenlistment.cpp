@@ -75,7 +75,10 @@ void ReenlistButton_Action(state::Record& record) {
   state::PagePanel& panel = record.panel;
   const int term = GetCharacteristic(record, "Term");
   if (panel.Selected(kReenlistGroup) != 0) {
-    if (store::Roll2Dice(record.dice) == 12) {
+    const bool denied = store::Roll(record.dice, record.rolls,
+                                    {term < 5 ? "Mustering out" : "Retirement", 2}) == 12;
+    record.rolls.Outcome(denied ? "denied on 12" : "granted");
+    if (denied) {
       record.log.AddToLog(term < 5 ? "Mustering out denied" : "Retirement denied");
       StartNextTerm(record, term);
       return;
@@ -89,7 +92,12 @@ void ReenlistButton_Action(state::Record& record) {
                  : SameText(service, "Army") && !GetFlag(record, "Officer") ? 2
                                                                             : 0;
   const int target = SameText(service, "Marines") ? 6 : 7;
-  if (store::Roll2Dice(record.dice) + dm < target) {
+  if (store::Roll(
+          record.dice, record.rolls,
+          {"Reenlistment",
+           2,
+           {{dm, panel.Item(kServeBox).selected ? "Artillery or Cavalry" : "Army enlisted"}},
+           target}) < target) {
     Leave(record, term, "Forced to muster out", "Forced to retire");
     return;
   }

@@ -48,7 +48,12 @@ std::string CutlassRule(state::Record& record, std::string result) {
   }
   const int cutlass = GetCutlassSkill(record);
   const int dm = cutlass >= 2 ? 6 : cutlass == 1 ? 3 : 0;
-  if (store::Roll1Die(record.dice) + dm < 9) return "Cutlass";
+  if (store::Roll(record.dice, record.rolls, {"Cutlass or Blade Combat", 1, {{dm, "Cutlass"}}, 9}) <
+      9) {
+    record.rolls.Outcome("Cutlass");
+    return "Cutlass";
+  }
+  record.rolls.Outcome("Blade Combat");
   return result;
 }
 

@@ -51,13 +51,21 @@ std::string FirstSkill(state::Record& record, const char* query, const char* key
 
 std::string GetSkillTableSkill(state::Record& record, std::string_view category) {
   const int dm = SkillTableDM(record, category);
-  const int total = store::Roll1Die(record.dice) + dm;
-  return FirstSkill(record, "select * from SkillTable", "Category", category, total);
+  const int total = store::Roll(record.dice, record.rolls,
+                                {"Skill table " + std::string(category), 1, {{dm, "rank"}}});
+  std::string skill = FirstSkill(record, "select * from SkillTable", "Category", category, total);
+  record.rolls.Outcome(skill);
+  return skill;
 }
 
 std::string GetMOSSkill(state::Record& record, std::string_view arm) {
-  const int total = store::Roll1Die(record.dice) + (record.header.HomeTL >= 12 ? 1 : 0);
-  return FirstSkill(record, "select * from MOS", "Arm", arm, total);
+  const int total = store::Roll(record.dice, record.rolls,
+                                {"Specialty table " + std::string(arm),
+                                 1,
+                                 {{record.header.HomeTL >= 12 ? 1 : 0, "tech level 12+"}}});
+  std::string skill = FirstSkill(record, "select * from MOS", "Arm", arm, total);
+  record.rolls.Outcome(skill);
+  return skill;
 }
 
 std::vector<std::string> GetMOSSkillSet(state::Record& record, std::string_view arm) {

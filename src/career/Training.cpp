@@ -134,7 +134,9 @@ void HonorsButton_Action(state::Record& record) {
     record.log.AddToLog("Assigned to Staff College");
     state::AddSA(record, "Staff College");
     for (const char* skill : {"Administration", "Combat Engineering", "Computer"}) {
-      if (store::Roll1Die(record.dice) >= 4) AwardSkill(record, skill);
+      if (store::Roll(record.dice, record.rolls,
+                      {"Staff College " + std::string(skill), 1, {}, 4}) >= 4)
+        AwardSkill(record, skill);
     }
   } else {
     record.log.AddToLog("Assigned to Commando School");
@@ -151,7 +153,9 @@ void HonorsButton_Action(state::Record& record) {
 void CommandoSchoolLessons(state::Record& record) {
   for (const char* skill : {"Blade Combat", "Brawling", "Demolition", "Gun Combat", "Instruction",
                             "Recon", "Survival", "Vacc Suit"}) {
-    if (store::Roll1Die(record.dice) < 5) continue;
+    if (store::Roll(record.dice, record.rolls,
+                    {"Commando School " + std::string(skill), 1, {}, 5}) < 5)
+      continue;
     const std::string name = skill;
     if (name == "Blade Combat") {
       ChooseAndAward(record, name, false);

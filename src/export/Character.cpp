@@ -172,6 +172,7 @@ Character ReadCharacter(state::Record& record, const std::string& today) {
   });
   Character character = FromDocument(document);
   character.rotc = rotc;
+  character.rolls = record.rolls.Entries();
   return character;
 }
 

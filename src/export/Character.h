@@ -84,6 +84,9 @@ struct Character {
   std::vector<CountedItem> possessions;
 
   std::vector<LogLine> log;
+  // The rolls made for the character, in order: known in the window from the first roll on,
+  // none for a character read from a file (the file does not hold them).
+  std::vector<store::RollEntry> rolls;
 
   // The six characteristics as hex digits ("889A7C").
   std::string Upp() const;
@@ -105,7 +108,7 @@ charfile::CharacterDocument ToDocument(const Character& character);
 
 // The character of the window: what the save command would write (BuildCharacterDocument), the
 // date of preparation being the creation date of the file opened last or else today, plus the
-// store's ROTC flag.
+// store's ROTC flag and the roll journal.
 Character ReadCharacter(state::Record& record, const std::string& today);
 
 // The tech level a world's UWP names: its eighth character as a hex digit, else 0.

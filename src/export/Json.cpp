@@ -98,6 +98,23 @@ std::string Json(const Character& c) {
   j["skills"] = ItemsJson(c.skills, "level");
   j["possessions"] = ItemsJson(c.possessions, "number");
   j["creation_log"] = log;
+  if (!c.rolls.empty()) {
+    ordered_json rolls = ordered_json::array();
+    for (const store::RollEntry& roll : c.rolls) {
+      ordered_json modifiers = ordered_json::array();
+      for (const store::RollModifier& modifier : roll.request.modifiers) {
+        modifiers.push_back({{"value", modifier.value}, {"reason", modifier.reason}});
+      }
+      ordered_json entry = {
+          {"purpose", roll.request.purpose}, {"faces", roll.faces}, {"modifiers", modifiers}};
+      if (roll.request.target) entry["target"] = *roll.request.target;
+      entry["total"] = roll.Total();
+      entry["outcome"] = roll.outcome;
+      entry["own_dice"] = roll.own;
+      rolls.push_back(std::move(entry));
+    }
+    j["rolls"] = std::move(rolls);
+  }
   // Text the file could not hold as UTF-8 is written as U+FFFD rather than failing.
   return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
@@ -154,6 +171,22 @@ store::Result<Character> CharacterFromJson(std::string_view text) {
     c.possessions = ReadItems(j.at("possessions"), "number");
     for (const ordered_json& line : j.at("creation_log").get_ref<const ordered_json::array_t&>()) {
       c.log.push_back({line.at("text").get<std::string>(), line.at("bold").get<bool>()});
+    }
+    if (j.contains("rolls")) {
+      for (const ordered_json& roll : j.at("rolls").get_ref<const ordered_json::array_t&>()) {
+        store::RollEntry entry{store::RollRequest(roll.at("purpose").get<std::string>()),
+                               roll.at("faces").get<std::vector<int>>(),
+                               roll.at("outcome").get<std::string>(),
+                               roll.at("own_dice").get<bool>()};
+        entry.request.dice = static_cast<int>(entry.faces.size());
+        for (const ordered_json& modifier :
+             roll.at("modifiers").get_ref<const ordered_json::array_t&>()) {
+          entry.request.modifiers.push_back(
+              {modifier.at("value").get<int>(), modifier.at("reason").get<std::string>()});
+        }
+        if (roll.contains("target")) entry.request.target = roll.at("target").get<int>();
+        c.rolls.push_back(std::move(entry));
+      }
     }
     return Answer::Ok(std::move(c));
   } catch (const ordered_json::exception& e) {

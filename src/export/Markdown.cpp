@@ -127,6 +127,25 @@ std::string Markdown(const Character& c) {
     inList = true;
   }
   if (c.log.empty()) md += "None.\n";
+
+  if (!c.rolls.empty()) {
+    md +=
+        "\n## Rolls\n\n| Roll | Dice | Modifiers | Total | Target | Outcome |\n"
+        "|---|---|---|---:|---:|---|\n";
+    for (const store::RollEntry& roll : c.rolls) {
+      std::string faces;
+      for (int face : roll.faces) faces += (faces.empty() ? "" : "+") + store::Decimal(face);
+      if (roll.own) faces += " (own dice)";
+      std::string modifiers;
+      for (const store::RollModifier& modifier : roll.request.modifiers) {
+        modifiers += (modifiers.empty() ? "" : ", ") + store::SignedNumber(modifier.value) + " " +
+                     modifier.reason;
+      }
+      md += "| " + MarkdownEscaped(roll.request.purpose) + " | " + faces + " | " +
+            MarkdownEscaped(modifiers) + " | " + store::Decimal(roll.Total()) + " | " +
+            Number(roll.request.target) + " | " + MarkdownEscaped(roll.outcome) + " |\n";
+    }
+  }
   return md;
 }
 

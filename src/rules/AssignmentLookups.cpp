@@ -79,67 +79,96 @@ std::string CascadeOf(const std::string& skill) {
 }  // namespace
 
 std::string GetGA(state::Record& record, std::string_view arm) {
-  const int total = store::Roll1Die(record.dice) + record.work.GADM;
+  const int total = store::Roll(
+      record.dice, record.rolls,
+      {"General assignment, " + std::string(arm), 1, {{record.work.GADM, "assignment choice"}}});
   record.work.GADM = 0;
-  return AssignmentOfRoll(record, "select * from GATable", "Arm", arm, total);
+  std::string assignment = AssignmentOfRoll(record, "select * from GATable", "Arm", arm, total);
+  record.rolls.Outcome(assignment);
+  return assignment;
 }
 
 std::string GetUA(state::Record& record, std::string_view arm) {
-  const int total = store::Roll2Dice(record.dice);
-  return AssignmentOfRoll(record, "select * from UATable", "Arm", arm, total);
+  const int total =
+      store::Roll(record.dice, record.rolls, {"Unit assignment, " + std::string(arm), 2});
+  std::string mission = AssignmentOfRoll(record, "select * from UATable", "Arm", arm, total);
+  record.rolls.Outcome(mission);
+  return mission;
 }
 
 std::string GetSa(state::Record& record) {
   const bool officer = Officer(record);
   int modifier = 0;
+  const char* reason = "";
   if (!officer) {
     const std::string service = GetText(record, "Service");
     if ((SameText(service, "Army") && Characteristic(record, "Endurance") >= 7) ||
         (SameText(service, "Marines") && Characteristic(record, "Education") >= 7)) {
       modifier = 1;
+      reason = SameText(service, "Army") ? "Endurance 7+" : "Education 7+";
     }
   }
-  const int total = store::Roll1Die(record.dice) + modifier;
-  return AssignmentOfRoll(record, "select * from SATable", "Rank", officer ? "Officer" : "Enlisted",
-                          total);
+  const int total =
+      store::Roll(record.dice, record.rolls, {"Special assignment", 1, {{modifier, reason}}});
+  std::string assignment = AssignmentOfRoll(record, "select * from SATable", "Rank",
+                                            officer ? "Officer" : "Enlisted", total);
+  record.rolls.Outcome(assignment);
+  return assignment;
 }
 
 int GetSurvival(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Survival", arm);
-  const int total = store::Roll2Dice(record.dice) + (MOSSkillLevel2(record, arm) ? 1 : 0);
-  if (total < target) return 0;
-  return total == target ? -1 : 1;
+  const int total = store::Roll(record.dice, record.rolls,
+                                {"Survival, " + std::string(arm) + ", " + record.work.UAssignment,
+                                 2,
+                                 {{MOSSkillLevel2(record, arm) ? 1 : 0, "specialty skill 2"}},
+                                 target});
+  const int result = total < target ? 0 : total == target ? -1 : 1;
+  record.rolls.Outcome(result == 0 ? "killed" : result < 0 ? "injured" : "survived");
+  return result;
 }
 
 int GetDecoration(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Decoration", arm);
-  const int total = store::Roll2Dice(record.dice);
-  if (target == 0) return 0;
-  if (total >= target + 6) return 3;
-  if (total >= target + 3) return 2;
-  return total >= target ? 1 : 0;
+  const int total = store::Roll(record.dice, record.rolls,
+                                {"Decoration, " + std::string(arm) + ", " + record.work.UAssignment,
+                                 2,
+                                 {},
+                                 target == 0 ? std::nullopt : std::optional<int>(target)});
+  const int grade = target == 0           ? 0
+                    : total >= target + 6 ? 3
+                    : total >= target + 3 ? 2
+                    : total >= target     ? 1
+                                          : 0;
+  record.rolls.Outcome(grade == 0 ? "none" : "grade " + std::to_string(grade));
+  return grade;
 }
 
 bool GetPromotion(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Promotion", arm);
   if (target < 0 && Officer(record)) return false;
-  int modifier = 0;
+  store::RollModifier characteristic;
   if (SameText(arm, "Marine") || SameText(arm, "Infantry") || SameText(arm, "Cavalry") ||
       SameText(arm, "Artillery")) {
-    modifier += Characteristic(record, "Education") >= 7 ? 1 : 0;
+    characteristic = {Characteristic(record, "Education") >= 7 ? 1 : 0, "Education 7+"};
   } else if (SameText(arm, "Support")) {
-    modifier += Characteristic(record, "Intelligence") >= 8 ? 1 : 0;
+    characteristic = {Characteristic(record, "Intelligence") >= 8 ? 1 : 0, "Intelligence 8+"};
   } else if (SameText(arm, "Commando")) {
-    modifier += Characteristic(record, "Endurance") >= 8 ? 1 : 0;
+    characteristic = {Characteristic(record, "Endurance") >= 8 ? 1 : 0, "Endurance 8+"};
   }
-  if (GetFlag(record, "Academy")) ++modifier;
-  return store::Roll2Dice(record.dice) + modifier >= std::abs(target);
+  const int academy = GetFlag(record, "Academy") ? 1 : 0;
+  return store::Roll(record.dice, record.rolls,
+                     {"Promotion, " + std::string(arm),
+                      2,
+                      {std::move(characteristic), {academy, "Academy"}},
+                      std::abs(target)}) >= std::abs(target);
 }
 
 bool GetSkill(state::Record& record, std::string_view arm) {
   const int target = Target(record, "select * from Skill", arm);
   if (target == 0) return false;
-  return store::Roll2Dice(record.dice) >= target;
+  return store::Roll(record.dice, record.rolls,
+                     {"Skill roll, " + std::string(arm), 2, {}, target}) >= target;
 }
 
 bool MOSSkillLevel2(state::Record& record, std::string_view arm) {

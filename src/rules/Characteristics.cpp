@@ -96,7 +96,15 @@ void IncAge(Record& record) {
     if (!band.Ages(*age)) continue;
     for (const AgingLoss& loss : band.losses) {
       if (loss.points == 0) continue;
-      if (Roll2Dice(record.dice) < loss.target) continue;
+      const bool lost =
+          store::Roll(record.dice, record.rolls,
+                      {"Aging " + std::string(loss.key) + " at " + std::to_string(*age),
+                       2,
+                       {},
+                       loss.target}) >= loss.target;
+      record.rolls.Outcome(lost ? std::string(loss.key) + " -" + std::to_string(loss.points)
+                                : "no loss");
+      if (!lost) continue;
       for (int i = 0; i < loss.points; ++i) DecAttribute(record, loss.key);
     }
   }
@@ -130,7 +138,8 @@ void RollCharacteristics(Record& record) {
   record.header.AgeText = "18";
   record.log.AddToLog("Age=18");
   for (std::size_t i = 0; i < kCharacteristics.size(); ++i) {
-    const int value = Roll2Dice(record.dice);
+    const int value =
+        store::Roll(record.dice, record.rolls, {std::string(kCharacteristics[i].row), 2});
     SetCharacteristic(record, kCharacteristics[i].row, value);
     record.header.Upp[i] = Hx(value);
     record.log.AddToLog(std::string(kCharacteristics[i].logLabel) + Hx(value));

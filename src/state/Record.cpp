@@ -49,6 +49,7 @@ void Record::ResetRecord() {
   work = WorkingValues{};
   panel.ResetForNewCharacter();
   log.Clear();
+  rolls.Clear();
 }
 
 }  // namespace halvard::state

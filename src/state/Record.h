@@ -10,13 +10,14 @@
 #include "store/CreationLog.h"
 #include "store/Dice.h"
 #include "store/Messages.h"
+#include "store/RollJournal.h"
 
 namespace halvard::state {
 
 // The character in progress and everything the rules reach it through: the store, the
-// creation log, the header fields, the working values, the dice, the user messages and the
-// location of the rules database, the modal choices and the page panel. One is made per window
-// (or script) and passed to every rule.
+// creation log, the roll journal, the header fields, the working values, the dice, the user
+// messages and the location of the rules database, the modal choices and the page panel. One is
+// made per window (or script) and passed to every rule.
 struct Record {
   Record(const std::string& chardbFile, std::string staticdbFile, store::Messages& messages,
          store::Dice& dice, store::Choices& choices);
@@ -38,6 +39,8 @@ struct Record {
   std::string staticdbFile;
   store::CharacterStore store;
   store::CreationLog log;
+  // Every roll made for the character in progress; the reset clears it.
+  store::RollJournal rolls;
   HeaderFields header;
   WorkingValues work;
   PagePanel panel;

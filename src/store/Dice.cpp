@@ -11,6 +11,23 @@ int Roll2Dice(Dice& dice) {
   return first + dice.Face();
 }
 
+bool Dice::Throw(const RollRequest& request, std::vector<int>& faces) {
+  faces.clear();
+  for (int i = 0; i < request.dice; ++i) faces.push_back(Face());
+  return false;
+}
+
+int Roll(Dice& dice, RollJournal& journal, RollRequest request) {
+  std::erase_if(request.modifiers,
+                [](const RollModifier& modifier) { return modifier.value == 0; });
+  RollEntry entry{std::move(request), {}, {}, false};
+  entry.faces.reserve(static_cast<std::size_t>(entry.request.dice));
+  entry.own = dice.Throw(entry.request, entry.faces);
+  const int total = entry.Total();
+  journal.Add(std::move(entry));
+  return total;
+}
+
 RandomDice::RandomDice() : generator_(std::random_device{}()) {}
 
 RandomDice::RandomDice(std::uint32_t seed) : generator_(seed) {}

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "RollJournal.h"
+
 namespace halvard::store {
 
 // The source of die faces. Every die the rules roll is one call of Face(), 1 to 6.
@@ -14,7 +16,14 @@ class Dice {
  public:
   virtual ~Dice() = default;
   virtual int Face() = 0;
+  // The faces of one roll, request.dice of them, into faces. Returns true when the user gave
+  // them rather than the program. By default one Face() per die.
+  virtual bool Throw(const RollRequest& request, std::vector<int>& faces);
 };
+
+// Rolls request.dice dice for what the request names, keeps the roll in the journal and
+// returns the faces plus the modifiers. Modifiers of 0 are left out of what is kept and asked.
+int Roll(Dice& dice, RollJournal& journal, RollRequest request);
 
 // One die: 1 to 6.
 int Roll1Die(Dice& dice);

@@ -23,20 +23,7 @@ LogView::LogView(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 6, 20, 20);
   layout->setSpacing(8);
-  auto* bar = new QHBoxLayout;
-  auto* title = MakeLabel(this, QStringLiteral("LogTitle"), QStringLiteral("Log"), SystemFont(true),
-                          Qt::AlignLeft | Qt::AlignVCenter);
-  auto* close = new QToolButton(this);
-  close->setObjectName(QStringLiteral("LogCloseBox"));
-  close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  close->setAutoRaise(true);
-  close->setToolTip(QStringLiteral("Hide Log"));
-  close->setAccessibleName(QStringLiteral("Hide Log"));
-  close->setFocusPolicy(Qt::NoFocus);
-  bar->addWidget(title);
-  bar->addStretch();
-  bar->addWidget(close);
-  layout->addLayout(bar);
+  QToolButton* close = AddPanelTitle(this, layout, QStringLiteral("Log"));
   connect(close, &QToolButton::clicked, this, [this] {
     hide();
     emit Closed();

@@ -26,8 +26,10 @@
 #include <stdexcept>
 
 #include "Emblem.h"
+#include "ExportCommands.h"
 #include "LogView.h"
 #include "QtMessages.h"
+#include "RollsView.h"
 #include "Widgets.h"
 #include "career/SkillTables.h"
 
@@ -756,6 +758,7 @@ void MainWindow::Render() {
   // The log opens the first time it has something to show.
   if (log_ == nullptr && !record_.log.Lines().empty()) SetLogShown(true);
   if (log_ != nullptr) log_->Show(record_.log.Lines());
+  if (rolls_ != nullptr) rolls_->Show(record_.rolls, HasCharacter(record_));
 }
 
 void MainWindow::ShowStatus() {
@@ -785,7 +788,8 @@ void MainWindow::EnsureLog() {
   // Every page before the log, so that Tab reaches the page's controls before the log's.
   BuildRemainingPages();
   log_ = new LogView(centralWidget());
-  bodyLayout_->addWidget(log_, 0, Qt::AlignTop);
+  // Next to the pages, before the rolls panel when that came first.
+  bodyLayout_->insertWidget(1, log_, 0, Qt::AlignTop);
   log_->hide();
   log_->Show(record_.log.Lines());
   // The log's text is a Tab stop (to read it with the keys): it shows the focus by a frame in the
@@ -801,6 +805,9 @@ bool MainWindow::FitToScreen() {
   if (shownOn == nullptr || fitting_) return false;
   fitting_ = true;
   const bool logShown = LogShown();
+  const bool rollsShown = RollsShown();
+  // The log and the rolls panel, each as wide as the other.
+  const int panels = (logShown ? 1 : 0) + (rollsShown ? 1 : 0);
   // Besides the body the window holds its menu bar, and the desktop draws a frame around it.
   layout()->activate();
   const QSize chrome = size() - centralWidget()->size();
@@ -819,10 +826,10 @@ bool MainWindow::FitToScreen() {
     height = std::min(natural.height() + (across ? bar : 0), room.height());
     const bool down = height - (across ? bar : 0) < natural.height();
     const int wanted = natural.width() + (down ? bar : 0);
-    logWidth = logShown ? std::clamp(room.width() - wanted, LogView::kNarrowestWidth,
-                                     LogView::kNaturalWidth)
-                        : 0;
-    width = std::min(wanted, room.width() - logWidth);
+    logWidth = panels > 0 ? std::clamp((room.width() - wanted) / panels, LogView::kNarrowestWidth,
+                                       LogView::kNaturalWidth)
+                          : 0;
+    width = std::min(wanted, room.width() - logWidth * panels);
     across = width - (down ? bar : 0) < natural.width();
   }
   // Never smaller than a few lines of the content, however small the screen.
@@ -830,10 +837,14 @@ bool MainWindow::FitToScreen() {
   const QSize view(std::max(width, kLeast), std::max(height, kLeast));
 
   const QSize logSize(logShown || log_ == nullptr ? logWidth : log_->width(), view.height());
-  const bool changed =
-      view_->minimumSize() != view || (log_ != nullptr && log_->minimumSize() != logSize);
+  const QSize rollsSize(rollsShown || rolls_ == nullptr ? logWidth : rolls_->width(),
+                        view.height());
+  const bool changed = view_->minimumSize() != view ||
+                       (log_ != nullptr && log_->minimumSize() != logSize) ||
+                       (rolls_ != nullptr && rolls_->minimumSize() != rollsSize);
   view_->setFixedSize(view);
   if (log_ != nullptr) log_->setFixedSize(logSize);
+  if (rolls_ != nullptr) rolls_->setFixedSize(rollsSize);
   // The window takes the new size at once (and the log's, shown or hidden).
   bodyLayout_->invalidate();
   bodyLayout_->activate();
@@ -891,6 +902,32 @@ void MainWindow::SetLogShown(bool shown) {
   FitToScreen();
   KeepOnScreen();
   emit LogShownChanged(shown);
+}
+
+bool MainWindow::RollsShown() const {
+  return rolls_ != nullptr && rolls_->isVisibleTo(this);
+}
+
+void MainWindow::SetRollsShown(bool shown) {
+  if (shown && rolls_ == nullptr) {
+    // After every page and the log, so that Tab reaches them first.
+    BuildRemainingPages();
+    rolls_ = new RollsView(centralWidget());
+    bodyLayout_->addWidget(rolls_, 0, Qt::AlignTop);
+    rolls_->hide();
+    connect(rolls_, &RollsView::Closed, this, [this] {
+      FitToScreen();
+      KeepOnScreen();
+      emit RollsShownChanged(false);
+    });
+  }
+  if (rolls_ == nullptr) return;
+  if (shown) rolls_->Show(record_.rolls, HasCharacter(record_));
+  rolls_->setVisible(shown);
+  // Like the log, as wide as the screen leaves; the two share that room.
+  FitToScreen();
+  KeepOnScreen();
+  emit RollsShownChanged(shown);
 }
 
 bool MainWindow::event(QEvent* event) {

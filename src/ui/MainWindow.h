@@ -22,6 +22,7 @@ class QScrollArea;
 namespace halvard::ui {
 
 class LogView;
+class RollsView;
 
 // The main window "Halvard": the header and the page panel with its thirteen pages, a view over
 // the record's header fields and page panel. Every user event goes to the controller; after every
@@ -80,9 +81,16 @@ class MainWindow final : public QMainWindow {
   bool LogShown() const;
   void SetLogShown(bool shown);
 
+  // The roll journal's panel, beside the log; nullptr until first shown.
+  RollsView* Rolls() const { return rolls_; }
+  bool RollsShown() const;
+  void SetRollsShown(bool shown);
+
  signals:
   // The log view was shown or hidden (by the menu, its close box, or its first use).
   void LogShownChanged(bool shown);
+  // The rolls panel was shown or hidden (by the menu or its close box).
+  void RollsShownChanged(bool shown);
   // The window was closed (the record is reset by then).
   void Closed();
 
@@ -137,6 +145,7 @@ class MainWindow final : public QMainWindow {
   bool pagesScheduled_ = false;
   std::unordered_map<std::string, QWidget*> controls_;
   LogView* log_ = nullptr;
+  RollsView* rolls_ = nullptr;
   QWidget* content_ = nullptr;
   QScrollArea* view_ = nullptr;
   QMetaObject::Connection areaWatch_;

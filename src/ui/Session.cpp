@@ -1,11 +1,13 @@
 #include "Session.h"
 
+#include "RollDialog.h"
 #include "career/CascadeSkills.h"
 
 namespace halvard::ui {
 
 Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
-    : record_(locations.chardbFile, locations.staticdbFile, messages_, dice, choices_),
+    : dice_(dice),
+      record_(locations.chardbFile, locations.staticdbFile, messages_, dice_, choices_),
       controller_(record_),
       window_(std::make_unique<MainWindow>(record_, controller_)) {
   // A run that did not end normally (killed, crashed, a power cut) may have left a character in
@@ -17,6 +19,14 @@ Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
       [this](const std::string& name) { return career::GetSkillDescription(record_, name); },
       [this](const std::string& name) { return career::GetWeaponDescription(record_, name); },
       [this] { window_->Render(); });
+  dice_.SetAsk([this](const store::RollRequest& request) {
+    // The window shows the step so far (the rolls before this one among them) behind the dialog.
+    window_->Render();
+    RollDialog dialog(request, window_.get());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
+    return dialog.Faces();
+  });
 }
 
 Session::~Session() = default;

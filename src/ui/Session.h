@@ -8,6 +8,7 @@
 #include "sequence/Controller.h"
 #include "state/Record.h"
 #include "store/Dice.h"
+#include "store/OwnDice.h"
 #include "store/Resources.h"
 
 namespace halvard::ui {
@@ -16,7 +17,8 @@ namespace halvard::ui {
 // the main window over them, with the choices and messages asked through Qt dialogs.
 class Session {
  public:
-  // The dice are the caller's (the program's random dice, or a test's scripted ones).
+  // The dice are the caller's (the program's random dice, or a test's scripted ones); while the
+  // user rolls their own (OwnDice), each roll asks for its faces in a window-modal dialog.
   Session(const store::DatabaseLocations& locations, store::Dice& dice);
   ~Session();
   Session(const Session&) = delete;
@@ -25,10 +27,12 @@ class Session {
   state::Record& record() { return record_; }
   sequence::Controller& controller() { return controller_; }
   MainWindow& window() { return *window_; }
+  store::OwnDice& dice() { return dice_; }
 
  private:
   QtMessages messages_;
   QtChoices choices_;
+  store::OwnDice dice_;
   state::Record record_;
   sequence::Controller controller_;
   std::unique_ptr<MainWindow> window_;

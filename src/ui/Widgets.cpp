@@ -1,9 +1,12 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -53,6 +56,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
   label->setFont(font);
   label->setAlignment(alignment);
   return label;
+}
+
+QToolButton* AddPanelTitle(QWidget* panel, QBoxLayout* layout, const QString& title) {
+  auto* bar = new QHBoxLayout;
+  auto* label = MakeLabel(panel, title + QStringLiteral("Title"), title, SystemFont(true),
+                          Qt::AlignLeft | Qt::AlignVCenter);
+  auto* close = new QToolButton(panel);
+  close->setObjectName(title + QStringLiteral("CloseBox"));
+  close->setIcon(panel->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setAutoRaise(true);
+  close->setToolTip(QStringLiteral("Hide ") + title);
+  close->setAccessibleName(QStringLiteral("Hide ") + title);
+  close->setFocusPolicy(Qt::NoFocus);
+  bar->addWidget(label);
+  bar->addStretch();
+  bar->addWidget(close);
+  layout->addLayout(bar);
+  return close;
 }
 
 }  // namespace halvard::ui

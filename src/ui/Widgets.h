@@ -5,7 +5,9 @@
 #include <QString>
 #include <string>
 
+class QBoxLayout;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace halvard::ui {
@@ -40,5 +42,10 @@ bool TextFits(QLineEdit* field, const QString& text);
 // A label with its text, font and alignment.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// The title bar of a panel beside the window ("Log", "Rolls"): the title in bold and a close box
+// ("Hide " and the title), named after the panel ("LogTitle", "LogCloseBox"), added to the
+// layout. Returns the close box.
+QToolButton* AddPanelTitle(QWidget* panel, QBoxLayout* layout, const QString& title);
 
 }  // namespace halvard::ui

@@ -132,6 +132,25 @@ TEST(ExportForms, MarkdownEscapesEveryTextAndListsTheLogUnderItsTerms) {
   for (const auto& [text, escaped] : escapes) EXPECT_EQ(exporting::MarkdownEscaped(text), escaped);
 }
 
+TEST(ExportForms, MarkdownListsTheRollsWhenThereAreAny) {
+  Character c = Opened("officer");
+  EXPECT_EQ(exporting::Markdown(c).find("## Rolls"), std::string::npos) << "a file keeps none";
+  c.rolls = {{{"Army enlistment", 2, {{1, "Dexterity 6+"}, {2, "Endurance 5+"}}, 5},
+              {1, 1},
+              "success",
+              true},
+             {{"Skill table Army | Staff", 1}, {6}, "+1 Soc", false}};
+  const std::string md = exporting::Markdown(c);
+  EXPECT_NE(
+      md.find("\n## Rolls\n\n| Roll | Dice | Modifiers | Total | Target | Outcome |\n"
+              "|---|---|---|---:|---:|---|\n"
+              "| Army enlistment | 1+1 (own dice) | +1 Dexterity 6+, +2 Endurance 5+ | 5 | 5 | "
+              "success |\n"
+              "| Skill table Army \\| Staff | 6 |  | 6 |  | +1 Soc |\n"),
+      std::string::npos)
+      << md;
+}
+
 TEST(ExportForms, CreditsAreGroupedByThousands) {
   const std::vector<std::pair<int, std::string>> cases = {{0, "Cr0"},
                                                           {999, "Cr999"},
@@ -149,6 +168,12 @@ TEST(ExportJson, EveryExportConformsToTheSchemaAndAFaultyOneDoesNot) {
     exports.push_back(exporting::Json(Opened(fixture)));
   // A character with nothing in it: no age, no term, no lists, no log.
   exports.push_back(exporting::Json(Character{}));
+  // One rolled in the window, whose rolls are kept.
+  Character rolled = Opened("officer");
+  rolled.rolls = {
+      {{"Strength", 2}, {3, 4}, "", false},
+      {{"Survival, Infantry, Raid", 2, {{1, "specialty skill 2"}}, 5}, {2, 2}, "injured", true}};
+  exports.push_back(exporting::Json(rolled));
   EXPECT_EQ(SchemaFaults(exports), "");
 
   // Each fault is found: a number as text, a missing value, an unknown one, a characteristic
@@ -159,10 +184,12 @@ TEST(ExportJson, EveryExportConformsToTheSchemaAndAFaultyOneDoesNot) {
       [](nlohmann::json& j) { j["character"]["hair"] = "red"; },
       [](nlohmann::json& j) { j["character"]["characteristics"]["str"] = 16; },
       [](nlohmann::json& j) { j["creation_log"][0]["bold"] = "no"; },
+      [](nlohmann::json& j) { j["rolls"][0]["faces"][0] = 7; },
+      [](nlohmann::json& j) { j["rolls"][0].erase("own_dice"); },
   };
   std::vector<std::string> faulty;
   for (const auto& fault : faults) {
-    nlohmann::json j = nlohmann::json::parse(exports.front());
+    nlohmann::json j = nlohmann::json::parse(exports.back());
     fault(j);
     faulty.push_back(j.dump());
   }
@@ -195,6 +222,8 @@ TEST(ExportJson, FileToJsonAndBackKeepsEveryValueTheFileHolds) {
   odd.vorlanRankNumber.reset();
   odd.age = 0;
   odd.log = {{"Term 1 Assignment 1", true}, {"\"quoted\" \\ \t tab", false}};
+  odd.rolls = {{{"Reenlistment", 2, {{-1, "odd"}}, 7}, {6, 6}, "success", true},
+               {{"Specialist School", 1}, {2}, "Medical", false}};
   const auto back = exporting::CharacterFromJson(exporting::Json(odd));
   ASSERT_TRUE(back.ok()) << back.error();
   EXPECT_EQ(back.value(), odd);
@@ -274,6 +303,9 @@ TEST(ExportCareers, EveryPlayedCareerExportsAsItsFileReads) {
     ASSERT_TRUE(opened.ok()) << opened.error();
     Character fromFile = opened.value()->character();
     fromFile.rotc = character.rotc;
+    EXPECT_FALSE(character.rolls.empty());
+    EXPECT_TRUE(fromFile.rolls.empty()) << "the file does not keep the rolls";
+    fromFile.rolls = character.rolls;
     EXPECT_EQ(exporting::Json(fromFile), exports.back());
   }
   EXPECT_EQ(faults.str(), "");

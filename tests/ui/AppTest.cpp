@@ -47,10 +47,13 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"EditPaste", "&Paste", "Ctrl+V"},
         {"EditClear", "&Delete", ""},
         {"UntitledMenu0", "", ""},
-        {"EditSelectAll", "Select &All", "Ctrl+A"}}},
+        {"EditSelectAll", "Select &All", "Ctrl+A"},
+        {"DiceSeparator", "", ""},
+        {"RollMyOwnDiceMenuItem", "Roll My &Own Dice", ""}}},
       {"&View",
        {{"ShowLogMenuItem", "Show Log", "Ctrl+L"},
-        {"ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K"}}},
+        {"ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K"},
+        {"ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L"}}},
       {"&Help", {{"AboutMenuItem", "About Halvard", ""}, {"AboutSeparator", "", ""}}},
   };
   EXPECT_EQ(app->menuBar()->objectName(), "MenuBar1");

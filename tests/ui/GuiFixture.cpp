@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 
@@ -19,6 +21,8 @@ GuiTest::GuiTest() {
   store::DatabaseLocations locations;
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
+  // The program rolls, whatever an earlier test left in the settings.
+  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
   session = std::make_unique<ui::Session>(locations, dice);
   app = std::make_unique<app::App>(*session, 0, 1);
 
@@ -27,6 +31,12 @@ GuiTest::GuiTest() {
     EXPECT_TRUE(TabTo(dialog.option(0)));
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
+  };
+  answerRoll = [this](ui::RollDialog& dialog) {
+    ASSERT_FALSE(typedFaces.empty()) << "a roll asked with no faces to type";
+    QTest::keyClicks(dialog.facesField(), QString::fromStdString(typedFaces.front()));
+    typedFaces.pop_front();
+    QTest::keyClick(dialog.facesField(), Qt::Key_Return);
   };
   window().SetKeepQuestion([this] {
     ++keepQuestions;
@@ -58,6 +68,10 @@ void GuiTest::AnswerDialogs() {
   } else if (auto* weapon = qobject_cast<ui::SelectWeaponDialog*>(modal)) {
     ++weaponDialogs;
     answerWeapon(*weapon);
+  } else if (auto* roll = qobject_cast<ui::RollDialog*>(modal)) {
+    rollsAsked.push_back(
+        roll->findChild<QLabel*>(QStringLiteral("RollPurposeText"))->text().toStdString());
+    answerRoll(*roll);
   } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     messages.push_back(box->text().toStdString());
     box->accept();

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/App.h"
 #include "store/Dice.h"
 #include "ui/MainWindow.h"
+#include "ui/RollDialog.h"
 #include "ui/SelectSkillDialog.h"
 #include "ui/SelectWeaponDialog.h"
 #include "ui/Session.h"
@@ -61,6 +63,12 @@ class GuiTest : public ::testing::Test {
   int keepQuestions = 0;
   // Run on a file dialog before it is answered, when set (to choose a filter, say).
   std::function<void(QFileDialog&)> beforeFileAnswer;
+  // The faces typed into the next roll dialogs, one text a dialog, each followed by Return; and
+  // the purposes of the rolls asked.
+  std::deque<std::string> typedFaces;
+  std::vector<std::string> rollsAsked;
+  // How a roll dialog is answered; by default the next typed faces.
+  std::function<void(ui::RollDialog&)> answerRoll;
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;

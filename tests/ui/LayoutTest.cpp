@@ -21,6 +21,8 @@
 #include "ui/AboutBox.h"
 #include "ui/GenerateDialog.h"
 #include "ui/LogView.h"
+#include "ui/RollDialog.h"
+#include "ui/RollsView.h"
 #include "ui/SkillBrowser.h"
 #include "ui/Widgets.h"
 
@@ -226,6 +228,29 @@ TEST_F(Layout, TheDialogsAndWindowsShowEveryControlWhole) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&browser));
   for (const std::string& fault : LayoutFaults(&browser)) ADD_FAILURE() << fault;
   Picture(&browser, "skill-browser");
+
+  ui::RollDialog roll({"Survival, Infantry, Raid",
+                       2,
+                       {{1, "specialty skill 2"}, {-1, "an example of a long reason"}},
+                       5});
+  roll.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&roll));
+  QTest::keyClicks(roll.facesField(), QStringLiteral("4x"));
+  for (const std::string& fault : LayoutFaults(&roll)) ADD_FAILURE() << fault;
+  Picture(&roll, "roll-dialog");
+}
+
+TEST_F(Layout, TheRollsPanelStandsBesideTheLog) {
+  Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
+  Click("ServiceRadioButton[0]");
+  dice.Queue({1, 1});
+  Click("ServiceButton");
+  window().SetRollsShown(true);
+  ASSERT_TRUE(window().RollsShown());
+  EXPECT_TRUE(window().LogShown());
+  for (const std::string& fault : LayoutFaults(window().Rolls())) ADD_FAILURE() << fault;
+  EXPECT_GE(window().Rolls()->x(), window().Log()->x() + window().Log()->width());
+  Picture(&window(), "window-rolls");
 }
 
 TEST_F(Layout, TheGenerateDialogAndItsRosterShowEveryControlWhole) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -22,6 +24,10 @@ class QtApplication final : public ::testing::Environment {
   void SetUp() override {
     standardHandler = qInstallMessageHandler(QuietPlatform);
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Settings go to a test folder, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setOrganizationName(QStringLiteral("HalvardTest"));
+    QSettings().clear();
   }
   void TearDown() override { app_.reset(); }
 

@@ -10,6 +10,7 @@
 #include "GuiFixture.h"
 #include "ui/GenerateDialog.h"
 #include "ui/LogView.h"
+#include "ui/RollsView.h"
 
 namespace halvard::test {
 namespace {
@@ -74,6 +75,18 @@ TEST_F(SmallScreen, TheWindowStaysWithinTheAvailableAreaWithAndWithoutTheLog) {
   window().SetLogShown(false);
   ExpectInArea("the log hidden");
   EXPECT_EQ(View()->viewport()->width(), window().Content()->width());
+
+  // The rolls panel beside the log: the two share the room, each as wide as the other.
+  window().SetLogShown(true);
+  window().SetRollsShown(true);
+  ExpectInArea("with the log and the rolls");
+  ui::RollsView* rolls = window().Rolls();
+  EXPECT_EQ(rolls->width(), window().Log()->width());
+  EXPECT_GE(rolls->width(), ui::LogView::kNarrowestWidth);
+  EXPECT_EQ(rolls->height(), View()->height());
+  Picture("small-screen-rolls");
+  window().SetRollsShown(false);
+  ExpectInArea("the rolls hidden");
 }
 
 TEST_F(SmallScreen, TheGenerateDialogOpensWithinTheArea) {

@@ -50,6 +50,12 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+void DumpRolls(const store::RollJournal& rolls, std::ostream& out) {
+  for (const store::RollEntry& entry : rolls.Entries()) {
+    out << "roll| " << OneLine(store::RollLine(entry)) << "\n";
+  }
+}
+
 void Dump(sequence::Controller& controller, std::ostream& out) {
   state::Record& record = controller.record();
   const state::PagePanel& window = controller.panel();

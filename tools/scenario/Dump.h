@@ -11,6 +11,9 @@ namespace halvard::scenario {
 // panel, the log.
 void Dump(sequence::Controller& controller, std::ostream& out);
 
+// Writes the roll journal, one "roll| " line a roll, in order.
+void DumpRolls(const store::RollJournal& rolls, std::ostream& out);
+
 // Line ends written as \n, so that every item stays on one line.
 std::string OneLine(const std::string& text);
 

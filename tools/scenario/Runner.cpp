@@ -71,6 +71,8 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "click") {
     NeedArguments(tokens, 1);
     Click(tokens[1]);
+  } else if (command == "dump" && tokens.size() == 2 && tokens[1] == "rolls") {
+    DumpRolls(controller_.record().rolls, out_);
   } else if (command == "dump") {
     NeedArguments(tokens, 0);
     Dump(controller_, out_);
