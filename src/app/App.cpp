@@ -68,6 +68,7 @@ App::~App() {
   session_.window().SetSaveCommand({});
   delete about_;
   delete browser_;
+  delete generate_;
 }
 
 void App::BuildMenus() {
@@ -99,6 +100,8 @@ void App::BuildMenus() {
   item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S", &App::FileSaveMenuItem_Action);
   QAction* exportItem =
       item(file, "FileExportMenuItem", "&Export…", "", &App::FileExportMenuItem_Action);
+  item(file, "FileGenerateMenuItem", "&Generate Characters…", "Ctrl+G",
+       &App::FileGenerateMenuItem_Action);
   separator(file, "UntitledSeparator");
   item(file, "FilePageSetupMenuItem", "Page &Setup…", "Shift+Ctrl+P",
        &App::FilePageSetupMenuItem_Action);
@@ -225,6 +228,27 @@ void App::FileSaveMenuItem_Action() {
 void App::FileExportMenuItem_Action() {
   session_.window().Act(
       [this] { export_.Export(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+}
+
+void App::FileGenerateMenuItem_Action() {
+  if (generate_ == nullptr) {
+    // The batch reads the rules database and the name file from the resources folder.
+    const std::filesystem::path resources =
+        std::filesystem::path(session_.record().staticdbFile).parent_path();
+    generate_ = new ui::GenerateDialog(resources, &session_.window());
+    // The character opened is shown in front; a cancelled question leaves the roster in front.
+    connect(generate_, &ui::GenerateDialog::OpenCharacter, this, [this](const QString& path) {
+      if (!session_.window().MaybeKeepCharacter()) return;
+      session_.window().Act(
+          [this, &path] { session_.controller().OpenDocument(path.toStdString()); });
+      session_.window().raise();
+      session_.window().activateWindow();
+    });
+  }
+  generate_->pageLayout = print_.PrintSetup;
+  generate_->show();
+  generate_->raise();
+  generate_->activateWindow();
 }
 
 void App::EditCopyCharacterMenuItem_Action() {

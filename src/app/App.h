@@ -6,6 +6,7 @@
 
 #include "ui/AboutBox.h"
 #include "ui/ExportCommands.h"
+#include "ui/GenerateDialog.h"
 #include "ui/PrintCommands.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/Session.h"
@@ -35,10 +36,12 @@ class App final : public QObject {
   QMenuBar* menuBar() const { return menuBar_; }
   ui::AboutBox* aboutBox() const { return about_; }
   ui::SkillBrowser* skillBrowser() const { return browser_; }
+  ui::GenerateDialog* generateDialog() const { return generate_; }
 
   void FileOpenMenuItem_Action();
   void FileSaveMenuItem_Action();
   void FileExportMenuItem_Action();
+  void FileGenerateMenuItem_Action();
   void EditCopyCharacterMenuItem_Action();
   void FilePageSetupMenuItem_Action();
   void FilePrintMenuItem_Action();
@@ -62,6 +65,7 @@ class App final : public QObject {
   QMenuBar* menuBar_ = nullptr;
   QPointer<ui::AboutBox> about_;
   QPointer<ui::SkillBrowser> browser_;
+  QPointer<ui::GenerateDialog> generate_;
 };
 
 }  // namespace halvard::app

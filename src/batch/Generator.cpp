@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <SQLiteCpp/Database.h>
@@ -177,6 +178,11 @@ std::array<std::uint32_t, 3> SeedsOf(std::uint32_t seed, int index, int attempt)
 // batch is done or stopping.
 void Work(int worker, const BatchOptions& options, const Names* names, const fs::path& scratch,
           const fs::path& staging, Shared& shared) {
+  // On Linux a thread has a niceness of its own; "0" names the calling thread. A thread already
+  // nicer is left so.
+  if (options.workerNice > 0 && options.workerNice > ::getpriority(PRIO_PROCESS, 0)) {
+    ::setpriority(PRIO_PROCESS, 0, options.workerNice);
+  }
   const fs::path storePath = scratch / ("store-" + std::to_string(worker) + ".rsd");
   const auto made = store::CreateDatabase(storePath, store::StoreSchema());
   if (!made.ok()) {
@@ -232,7 +238,7 @@ void Work(int worker, const BatchOptions& options, const Names* names, const fs:
       finished.staged = dialog.path;
       finished.suggested = dialog.suggested;
       finished.row = ReadRosterRow(record);
-      if (options.forms) {
+      if (options.forms || options.keepForms) {
         finished.form = print::LayOutForm(print::ReadFormValues(record, today.ShortDate()));
       }
       shared.Finish(index, std::move(finished));
@@ -330,6 +336,7 @@ Made RunBatch(const BatchOptions& options,
     const auto written = print::WriteFormsPdf(shared.forms(), *options.forms);
     if (!written.ok() && error.empty()) error = written.error();
   }
+  if (options.keepForms) summary.forms = std::move(shared.forms());
   if (!error.empty()) return Made::Fail(error);
   return Made::Ok(std::move(summary));
 }

@@ -10,6 +10,7 @@
 
 #include "Policy.h"
 #include "Roster.h"
+#include "print/PersonnelForm.h"
 #include "store/Result.h"
 
 namespace halvard::batch {
@@ -34,6 +35,11 @@ struct BatchOptions {
   // Each worker's store kept in memory on one open connection instead of a file opened for
   // each operation: the floor the file store is measured against.
   bool storeInMemory = false;
+  // Every character's personnel form kept in the summary, for a caller that prints them itself.
+  bool keepForms = false;
+  // The workers' threads' niceness when above 0 and above the caller's (a window's thread then
+  // keeps the processor it needs); 0 leaves them as the caller's.
+  int workerNice = 0;
 };
 
 // How far a batch has come.
@@ -51,6 +57,8 @@ struct BatchSummary {
   bool stopped = false;
   std::vector<std::filesystem::path> files;  // in the characters' order
   std::vector<RosterRow> rows;
+  // Each character's form laid out, in the characters' order, when the options keep them.
+  std::vector<std::vector<print::FormElement>> forms;
 };
 
 // Checks the options before anything is made: the count within 1..kMaxCount, jobs at least

@@ -1,6 +1,7 @@
 // Batches on parallel workers: survivors, files and roster, the same characters whatever the
 // number of workers, a clean stop, and the options refused before anything is made.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -127,6 +128,24 @@ TEST(Batch, AStopKeepsWholeFilesAndTheRosterOfThem) {
   for (std::string line; std::getline(roster, line);) ++lines;
   EXPECT_EQ(lines, made.value().made + 2);
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"stopped", "stopped.md"}));
+}
+
+TEST(Batch, KeptFormsAndNiceWorkersForAWindow) {
+  TempFolder folder;
+  batch::BatchOptions options = Options(folder.path() / "kept", 4);
+  options.keepForms = true;
+  options.workerNice = 10;
+  // Progress is told on a worker's thread: its niceness is the workers'.
+  const int before = ::getpriority(PRIO_PROCESS, 0);
+  std::set<int> niceness;
+  const auto made = batch::RunBatch(
+      options,
+      [&](const batch::BatchProgress&) { niceness.insert(::getpriority(PRIO_PROCESS, 0)); }, kGoOn);
+  ASSERT_TRUE(made.ok()) << made.error();
+  EXPECT_EQ(made.value().forms.size(), 4U);
+  for (const auto& form : made.value().forms) EXPECT_FALSE(form.empty());
+  EXPECT_EQ(niceness, std::set<int>{std::max(before, 10)});
+  EXPECT_EQ(::getpriority(PRIO_PROCESS, 0), before) << "the caller's thread is left as it was";
 }
 
 TEST(Batch, BadOptionsAreRefusedBeforeAnythingIsMade) {

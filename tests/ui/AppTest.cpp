@@ -33,6 +33,7 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"UntitledSeparator0", "", ""},
         {"FileSaveMenuItem", "Save Character…", "Ctrl+S"},
         {"FileExportMenuItem", "&Export…", ""},
+        {"FileGenerateMenuItem", "&Generate Characters…", "Ctrl+G"},
         {"UntitledSeparator", "", ""},
         {"FilePageSetupMenuItem", "Page &Setup…", "Ctrl+Shift+P"},
         {"FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P"},

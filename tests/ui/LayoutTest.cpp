@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -18,6 +19,7 @@
 #include "career/SkillList.h"
 #include "career/SkillTables.h"
 #include "ui/AboutBox.h"
+#include "ui/GenerateDialog.h"
 #include "ui/LogView.h"
 #include "ui/RollDialog.h"
 #include "ui/RollsView.h"
@@ -59,14 +61,20 @@ std::vector<std::string> LayoutFaults(QWidget* root) {
       }
       const QSize need = child->sizeHint();
       if (auto* label = qobject_cast<QLabel*>(child)) {
+        // A label that wraps its lines needs their height at its width.
+        const QSize wants =
+            label->wordWrap() ? QSize(child->width(), label->heightForWidth(child->width())) : need;
         if (label->pixmap().isNull() &&
-            (need.width() > child->width() || need.height() > child->height())) {
+            (wants.width() > child->width() || wants.height() > child->height())) {
           fault(child, "text cut off");
         }
       } else if (auto* push = qobject_cast<QPushButton*>(child)) {
         // A push button's natural width has a floor of its own; its caption needs less.
         const QFontMetrics metrics = push->fontMetrics();
-        if (metrics.horizontalAdvance(push->text()) + 12 > push->width() ||
+        // The mnemonic's '&' is not drawn.
+        QString caption = push->text();
+        caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        if (metrics.horizontalAdvance(caption) + 12 > push->width() ||
             metrics.height() + 4 > push->height()) {
           fault(child, "caption cut off");
         }
@@ -243,6 +251,24 @@ TEST_F(Layout, TheRollsPanelStandsBesideTheLog) {
   for (const std::string& fault : LayoutFaults(window().Rolls())) ADD_FAILURE() << fault;
   EXPECT_GE(window().Rolls()->x(), window().Log()->x() + window().Log()->width());
   Picture(&window(), "window-rolls");
+}
+
+TEST_F(Layout, TheGenerateDialogAndItsRosterShowEveryControlWhole) {
+  std::filesystem::copy_file(BuiltResources() / "names.txt", folder.path() / "names.txt");
+  ui::GenerateDialog dialog(folder.path());
+  dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))
+      ->setText(QString::fromStdString((folder.path() / "Squad").string()));
+  dialog.findChild<QLineEdit*>(QStringLiteral("SeedEdit"))->setText(QStringLiteral("4294967295"));
+  dialog.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (const std::string& fault : LayoutFaults(&dialog)) ADD_FAILURE() << fault;
+  Picture(&dialog, "generate-dialog");
+
+  dialog.Generate();
+  ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Running(); }, 60000));
+  EXPECT_EQ(dialog.Summary().made, 10);
+  for (const std::string& fault : LayoutFaults(&dialog)) ADD_FAILURE() << fault;
+  Picture(&dialog, "generate-roster");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "GuiFixture.h"
+#include "ui/GenerateDialog.h"
 #include "ui/LogView.h"
 #include "ui/RollsView.h"
 
@@ -86,6 +87,18 @@ TEST_F(SmallScreen, TheWindowStaysWithinTheAvailableAreaWithAndWithoutTheLog) {
   Picture("small-screen-rolls");
   window().SetRollsShown(false);
   ExpectInArea("the rolls hidden");
+}
+
+TEST_F(SmallScreen, TheGenerateDialogOpensWithinTheArea) {
+  app->FileGenerateMenuItem_Action();
+  ui::GenerateDialog* dialog = app->generateDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  const QRect frame = dialog->frameGeometry();
+  EXPECT_LE(frame.width(), Area().width());
+  EXPECT_LE(frame.height(), Area().height());
+  const std::string file = ScreenshotFolder() + "/small-screen-generate-dialog.png";
+  EXPECT_TRUE(dialog->grab().save(QString::fromStdString(file))) << file;
 }
 
 TEST_F(SmallScreen, TabBringsEveryControlItReachesIntoView) {
