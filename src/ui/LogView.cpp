@@ -15,19 +15,8 @@
 namespace halvard::ui {
 
 LogView::LogView(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Log"));
-  setWindowTitle(QStringLiteral("Log"));
-  setFrameShape(QFrame::StyledPanel);
-  setFixedWidth(kNaturalWidth);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 6, 20, 20);
-  layout->setSpacing(8);
-  QToolButton* close = AddPanelTitle(this, layout, QStringLiteral("Log"));
-  connect(close, &QToolButton::clicked, this, [this] {
-    hide();
-    emit Closed();
-  });
+  QVBoxLayout* layout =
+      SetUpSidePanel(this, QStringLiteral("Log"), kNaturalWidth, [this] { emit Closed(); });
 
   text_ = new QTextEdit(this);
   text_->setObjectName(QStringLiteral("LogTextArea"));

@@ -13,19 +13,8 @@
 namespace halvard::ui {
 
 RollsView::RollsView(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Rolls"));
-  setWindowTitle(QStringLiteral("Rolls"));
-  setFrameShape(QFrame::StyledPanel);
-  setFixedWidth(LogView::kNaturalWidth);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 6, 20, 20);
-  layout->setSpacing(8);
-  QToolButton* close = AddPanelTitle(this, layout, QStringLiteral("Rolls"));
-  connect(close, &QToolButton::clicked, this, [this] {
-    hide();
-    emit Closed();
-  });
+  QVBoxLayout* layout = SetUpSidePanel(this, QStringLiteral("Rolls"), LogView::kNaturalWidth,
+                                       [this] { emit Closed(); });
 
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("RollsTextArea"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -58,7 +59,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
   return label;
 }
 
-QToolButton* AddPanelTitle(QWidget* panel, QBoxLayout* layout, const QString& title) {
+QVBoxLayout* SetUpSidePanel(QFrame* panel, const QString& title, int width,
+                            const std::function<void()>& closed) {
+  panel->setObjectName(title);
+  panel->setWindowTitle(title);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFixedWidth(width);
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(20, 6, 20, 20);
+  layout->setSpacing(8);
   auto* bar = new QHBoxLayout;
   auto* label = MakeLabel(panel, title + QStringLiteral("Title"), title, SystemFont(true),
                           Qt::AlignLeft | Qt::AlignVCenter);
@@ -69,11 +79,15 @@ QToolButton* AddPanelTitle(QWidget* panel, QBoxLayout* layout, const QString& ti
   close->setToolTip(QStringLiteral("Hide ") + title);
   close->setAccessibleName(QStringLiteral("Hide ") + title);
   close->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(close, &QToolButton::clicked, panel, [panel, closed] {
+    panel->hide();
+    closed();
+  });
   bar->addWidget(label);
   bar->addStretch();
   bar->addWidget(close);
   layout->addLayout(bar);
-  return close;
+  return layout;
 }
 
 }  // namespace halvard::ui

@@ -3,11 +3,12 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <string>
 
-class QBoxLayout;
+class QFrame;
 class QLineEdit;
-class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace halvard::ui {
@@ -43,9 +44,11 @@ bool TextFits(QLineEdit* field, const QString& text);
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// The title bar of a panel beside the window ("Log", "Rolls"): the title in bold and a close box
-// ("Hide " and the title), named after the panel ("LogTitle", "LogCloseBox"), added to the
-// layout. Returns the close box.
-QToolButton* AddPanelTitle(QWidget* panel, QBoxLayout* layout, const QString& title);
+// Sets up a panel beside the window ("Log", "Rolls"): named and titled after the title, framed,
+// of the width, with a title bar holding the title in bold and a close box ("Hide " and the
+// title; named "LogTitle", "LogCloseBox"). The close box hides the panel, then calls closed.
+// Returns the panel's layout, the title bar in it, for the panel's own content.
+QVBoxLayout* SetUpSidePanel(QFrame* panel, const QString& title, int width,
+                            const std::function<void()>& closed);
 
 }  // namespace halvard::ui
