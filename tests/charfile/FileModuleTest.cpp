@@ -132,6 +132,17 @@ class CharacterFile : public ::testing::Test {
     return path;
   }
 
+  // Lets a child without privileges reach the test's files and the store, and read but not
+  // change the folder.
+  void LockForUnprivileged(const fs::path& folder) {
+    fs::permissions(files.path(), fs::perms::all);
+    fs::permissions(fixture.folder.path(), fs::perms::all);
+    fs::permissions(fixture.chardb(), fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  }
+
   TestRecord fixture;
   state::Record& record;
   sequence::Controller controller;
@@ -519,12 +530,7 @@ TEST_F(CharacterFile, SavingIntoAFolderThatCannotBeWrittenLeavesTheFormerFileAnd
   fs::create_directory(folder);
   const fs::path target = folder / "hero.vch1";
   WriteFile(target, "the former file");
-  fs::permissions(files.path(), fs::perms::all);
-  fs::permissions(fixture.folder.path(), fs::perms::all);
-  fs::permissions(fixture.chardb(), fs::perms::all);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  LockForUnprivileged(folder);
 
   const auto check = [&]() -> int {
     if (SaveCharacterFile(record, target, "d")) return 10;
@@ -576,12 +582,7 @@ TEST_F(CharacterFile, AFileThatMayBeWrittenInAFolderThatMayNotIsWrittenInPlace) 
                         std::string(100000, '.'));
   fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                               ~fs::perms::others_exec);
-  fs::permissions(files.path(), fs::perms::all);
-  fs::permissions(fixture.folder.path(), fs::perms::all);
-  fs::permissions(fixture.chardb(), fs::perms::all);
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  LockForUnprivileged(folder);
   const auto check = [&]() -> int {
     if (!SaveCharacterFile(record, target, "d")) return 10;
     if (!fixture.messages.shown.empty()) return 11;
