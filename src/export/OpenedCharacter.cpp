@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "charfile/FileModule.h"
+#include "store/DatabaseFile.h"
 #include "store/StoreSchema.h"
 
 namespace halvard::exporting {
@@ -16,6 +17,7 @@ store::Result<std::shared_ptr<OpenedCharacter>> OpenedCharacter::Open(const std:
   if (!read.ok()) return Answer::Fail(read.error());
   auto opened = std::make_shared<OpenedCharacter>(read.value());
   try {
+    store::PrepareSqlite();
     auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
     db->exec(std::string(store::StoreSchema()));
     opened->record_.store.KeepConnection(std::move(db));

@@ -2,9 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 #include "Text.h"
 
 namespace halvard::store {
+
+void PrepareSqlite() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 std::string DatabaseErrorText(int code, std::string_view message) {
   return "Database Error: " + Decimal(code) + "\n\n" + std::string(message);
@@ -32,6 +39,7 @@ SQLite::Exception DatabaseFile::NoRow(std::string_view query) {
 }
 
 SQLite::Database DatabaseFile::Open() const {
+  PrepareSqlite();
   if (mode_ == Mode::ReadOnly) return SQLite::Database(path_, SQLite::OPEN_READONLY);
   // The store is a scratch record rewritten on every action and recreated when damaged: the
   // character file is what keeps a character. So no fsync and no journal file per write.

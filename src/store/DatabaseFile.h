@@ -10,6 +10,12 @@
 
 namespace halvard::store {
 
+// SQLite keeps memory statistics under one process-wide lock taken on every allocation, so
+// careers played on parallel workers wait on each other; nothing here reads them. Turns them off
+// before the engine's first use. Every opening of a database calls it; once the engine has
+// started, a call changes nothing.
+void PrepareSqlite();
+
 // The message for a database failure: "Database Error: ", the engine's code in decimal, two
 // line ends and the engine's message.
 std::string DatabaseErrorText(int code, std::string_view message);

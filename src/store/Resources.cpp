@@ -9,6 +9,7 @@
 #include <set>
 #include <system_error>
 
+#include "DatabaseFile.h"
 #include "StoreSchema.h"
 
 namespace halvard::store {
@@ -39,6 +40,7 @@ Result<fs::path> CreateDatabase(const fs::path& path, std::string_view sql) {
   fs::remove(temporary, ignored);
   try {
     {
+      PrepareSqlite();
       SQLite::Database db(temporary.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
       db.exec("BEGIN");
       db.exec(std::string(sql));
@@ -68,6 +70,7 @@ bool IsUsableStore(const fs::path& path) {
   try {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return false;
+    PrepareSqlite();
     SQLite::Database db(path.string(), SQLite::OPEN_READONLY);
     for (const auto& [table, rows] : kScalars) {
       std::set<std::string> found;
