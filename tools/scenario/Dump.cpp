@@ -50,20 +50,24 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-void DumpRolls(const store::RollJournal& rolls, std::ostream& out) {
-  for (const store::RollEntry& entry : rolls.Entries()) {
-    out << "roll| " << OneLine(store::RollLine(entry)) << "\n";
-  }
-}
+namespace {
 
-void Dump(sequence::Controller& controller, std::ostream& out) {
-  state::Record& record = controller.record();
-  const state::PagePanel& window = controller.panel();
-  const state::HeaderFields& header = record.header;
+struct NamedSection {
+  const char* name;
+  DumpSection section;
+};
 
+constexpr NamedSection kSections[] = {
+    {"page", kDumpPage}, {"fields", kDumpFields}, {"store", kDumpStore}, {"lists", kDumpLists},
+    {"work", kDumpWork}, {"log", kDumpLog},       {"rolls", kDumpRolls},
+};
+
+void DumpPageShown(const state::PagePanel& window, std::ostream& out) {
   out << "page " << window.page << "\n";
   out << "service_page " << (window.servicePageVisible ? "visible" : "hidden") << "\n";
+}
 
+void DumpFields(const state::HeaderFields& header, std::ostream& out) {
   out << "field NameText=" << OneLine(header.NameText) << "\n";
   out << "field HomeTLPopupMenu=" << header.HomeTL << "\n";
   out << "field SexRadioButton=" << header.Sex << "\n";
@@ -76,16 +80,17 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   out << "field ArmText=" << header.ArmText << "\n";
   out << "field RankText=" << OneLine(header.RankText) << "\n";
   out << "field TermText=" << header.TermText << "\n";
+}
 
-  DumpStore(record, out);
-
+void DumpLists(state::Record& record, std::ostream& out) {
   out << "list Skills=" << Joined(record.store.ReadAll(store::kSkillsList, 24)) << "\n";
   out << "list Decorations=" << Joined(state::GetDecorations(record)) << "\n";
   out << "list SpecialAssignments=" << Joined(state::GetSAs(record)) << "\n";
   out << "list Benefits=" << Joined(state::GetBenefits(record)) << "\n";
   out << "list CrossTraining=" << Joined(state::GetXTSet(record)) << "\n";
+}
 
-  const state::WorkingValues& work = record.work;
+void DumpWork(const state::WorkingValues& work, std::ostream& out) {
   out << "work GAssignment=" << work.GAssignment << "\n";
   out << "work UAssignment=" << work.UAssignment << "\n";
   out << "work SAssignment=" << work.SAssignment << "\n";
@@ -95,7 +100,9 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
   out << "work Promoted=" << YesNo(work.Promoted) << "\n";
   out << "work Aide=" << YesNo(work.Aide) << "\n";
   out << "work creation_date=" << work.creation_date << "\n";
+}
 
+void DumpControls(const state::PagePanel& window, std::ostream& out) {
   for (const state::NamedControl& named : window.All()) {
     const state::Control& control = named.control;
     switch (named.kind) {
@@ -117,10 +124,48 @@ void Dump(sequence::Controller& controller, std::ostream& out) {
       out << "label " << named.name << "=" << OneLine(named.control.text) << "\n";
     }
   }
+}
 
-  for (const store::LogLine& line : record.log.Lines()) {
+void DumpLog(const store::CreationLog& log, std::ostream& out) {
+  for (const store::LogLine& line : log.Lines()) {
     out << (line.bold ? "log*| " : "log| ") << OneLine(line.text) << "\n";
   }
+}
+
+void DumpRolls(const store::RollJournal& rolls, std::ostream& out) {
+  for (const store::RollEntry& entry : rolls.Entries()) {
+    out << "roll| " << OneLine(store::RollLine(entry)) << "\n";
+  }
+}
+
+}  // namespace
+
+std::optional<DumpSection> DumpSectionNamed(std::string_view name) {
+  for (const NamedSection& named : kSections) {
+    if (name == named.name) return named.section;
+  }
+  return std::nullopt;
+}
+
+std::string DumpSectionNames() {
+  std::string names;
+  for (const NamedSection& named : kSections)
+    names += (names.empty() ? "" : ", ") + std::string(named.name);
+  return names;
+}
+
+void Dump(sequence::Controller& controller, unsigned sections, std::ostream& out) {
+  state::Record& record = controller.record();
+  // The page section is split as in the whole dump: the page shown first, its controls after
+  // the working values.
+  if (sections & kDumpPage) DumpPageShown(controller.panel(), out);
+  if (sections & kDumpFields) DumpFields(record.header, out);
+  if (sections & kDumpStore) DumpStore(record, out);
+  if (sections & kDumpLists) DumpLists(record, out);
+  if (sections & kDumpWork) DumpWork(record.work, out);
+  if (sections & kDumpPage) DumpControls(controller.panel(), out);
+  if (sections & kDumpLog) DumpLog(record.log, out);
+  if (sections & kDumpRolls) DumpRolls(record.rolls, out);
 }
 
 }  // namespace halvard::scenario

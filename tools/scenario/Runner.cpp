@@ -26,6 +26,21 @@ void NeedArguments(const std::vector<std::string>& tokens, std::size_t count) {
   }
 }
 
+// The sections a dump command names, or the whole state when it names none.
+unsigned Sections(const std::vector<std::string>& tokens) {
+  if (tokens.size() == 1) return kDumpWhole;
+  unsigned sections = 0;
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    const std::optional<DumpSection> section = DumpSectionNamed(tokens[i]);
+    if (!section) {
+      throw ScriptError("no dump section '" + tokens[i] + "' (" + DumpSectionNames() + ")");
+    }
+    if (sections & *section) throw ScriptError("dump section '" + tokens[i] + "' named twice");
+    sections |= *section;
+  }
+  return sections;
+}
+
 }  // namespace
 
 void PrintedMessages::Beep() {
@@ -71,11 +86,8 @@ void Runner::Run(const std::vector<std::string>& tokens) {
   } else if (command == "click") {
     NeedArguments(tokens, 1);
     Click(tokens[1]);
-  } else if (command == "dump" && tokens.size() == 2 && tokens[1] == "rolls") {
-    DumpRolls(controller_.record().rolls, out_);
   } else if (command == "dump") {
-    NeedArguments(tokens, 0);
-    Dump(controller_, out_);
+    Dump(controller_, Sections(tokens), out_);
   } else if (command == "check") {
     Check(tokens);
   } else if (command == "answer") {
