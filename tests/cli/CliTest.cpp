@@ -137,15 +137,17 @@ TEST(CliErrors, EveryCorpusFileIsExportedOrRefusedCleanly) {
 }
 
 TEST(CliErrors, AUsageErrorIsOneLineAndStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"convert", kOfficer},
-      {"export"},
-      {"export", kOfficer, "--format", "pdf"},
-      {"export", kOfficer, "--colour"},
-      {"print", kOfficer},
+  // Each case with a piece of the one line that says what is wrong.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "no command given (the commands are export, print and generate"},
+      {{"convert", kOfficer}, "no command 'convert' (the commands are"},
+      {{"--colour"}, "no option '--colour' (the commands are"},
+      {{"export"}, "FILE is required"},
+      {{"export", kOfficer, "--format", "pdf"}, "pdf"},
+      {{"export", kOfficer, "--colour"}, "--colour"},
+      {{"print", kOfficer}, "--output"},
   };
-  for (const auto& args : cases) {
+  for (const auto& [args, says] : cases) {
     std::vector<std::string> argv = {kCli};
     argv.insert(argv.end(), args.begin(), args.end());
     const CommandResult run = RunProgram(argv);
@@ -153,6 +155,7 @@ TEST(CliErrors, AUsageErrorIsOneLineAndStatusTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("halvard-cli: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
   }
 }

@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <clocale>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "ExportCommand.h"
 #include "GenerateCommand.h"
@@ -39,6 +41,18 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+    // Without a known command CLI11 says only that one is required: name what was given.
+    if (app.get_subcommands().empty()) {
+      const std::vector<std::string> given = app.remaining();
+      const std::string what = given.empty() ? "no command given"
+                               : given.front().rfind('-', 0) == 0
+                                   ? "no option '" + given.front() + "'"
+                                   : "no command '" + given.front() + "'";
+      std::cerr << "halvard-cli: " << what
+                << " (the commands are export, print and generate; see halvard-cli --help)"
+                << std::endl;
+      return 2;
+    }
     std::cerr << "halvard-cli: " << e.what() << " (see halvard-cli --help)" << std::endl;
     return 2;
   }
