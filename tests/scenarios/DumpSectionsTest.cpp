@@ -13,6 +13,13 @@
 namespace halvard::test {
 namespace {
 
+store::DatabaseLocations LocationsOf(const TestRecord& files) {
+  store::DatabaseLocations locations;
+  locations.chardbFile = files.chardb().string();
+  locations.staticdbFile = files.staticdb().string();
+  return locations;
+}
+
 class DumpSections : public ::testing::Test {
  protected:
   DumpSections() {
@@ -28,13 +35,6 @@ class DumpSections : public ::testing::Test {
     out_.str("");
     runner_.Run(scenario::Tokenize(line));
     return out_.str();
-  }
-
-  static store::DatabaseLocations LocationsOf(const TestRecord& files) {
-    store::DatabaseLocations locations;
-    locations.chardbFile = files.chardb().string();
-    locations.staticdbFile = files.staticdb().string();
-    return locations;
   }
 
   TestRecord files_;
@@ -63,7 +63,9 @@ TEST_F(DumpSections, EachSectionIsItsOwnLinesOfTheWholeDump) {
     const char* section;
     std::vector<std::string> prefixes;
   } cases[] = {
-      {"page", {"page ", "service_page ", "control ", "label "}},
+      {"panel", {"page ", "service_page ", "control ", "label "}},
+      // On the academy page: its options, rule texts, box and Continue button alone.
+      {"page", {"page ", "service_page ", "control MA", "control CollegeA"}},
       {"fields", {"field "}},
       {"store", {"store "}},
       {"lists", {"list "}},
@@ -75,8 +77,8 @@ TEST_F(DumpSections, EachSectionIsItsOwnLinesOfTheWholeDump) {
     EXPECT_FALSE(shown.empty()) << c.section;
     EXPECT_EQ(shown, LinesStartingWith(whole, c.prefixes)) << c.section;
   }
-  // All six named, in any order, are the whole dump; the roll journal is not part of it.
-  EXPECT_EQ(Print("dump log work lists store fields page"), whole);
+  // All six with the panel, in any order, are the whole dump; the roll journal is not part of it.
+  EXPECT_EQ(Print("dump log work lists store fields panel"), whole);
   EXPECT_EQ(Print("dump rolls log"), LinesStartingWith(whole, {"log"}) + Print("dump rolls"));
   EXPECT_NE(Print("dump rolls"), "");
 }
@@ -86,9 +88,11 @@ TEST_F(DumpSections, AWordThatNamesNoSectionIsAScriptError) {
     const char* line;
     const char* error;
   } cases[] = {
-      {"dump Log", "no dump section 'Log' (page, fields, store, lists, work, log, rolls)"},
-      {"dump page all", "no dump section 'all' (page, fields, store, lists, work, log, rolls)"},
+      {"dump Log", "no dump section 'Log' (panel, page, fields, store, lists, work, log, rolls)"},
+      {"dump page all",
+       "no dump section 'all' (panel, page, fields, store, lists, work, log, rolls)"},
       {"dump log page log", "dump section 'log' named twice"},
+      {"dump page panel", "dump sections 'panel' and 'page' overlap: 'panel' holds every page"},
   };
   for (const auto& c : cases) {
     try {
@@ -99,6 +103,14 @@ TEST_F(DumpSections, AWordThatNamesNoSectionIsAScriptError) {
     }
     EXPECT_EQ(out_.str(), "") << c.line << " printed before its error";
   }
+}
+
+TEST(DumpSectionsAtStart, ThePageOfAHiddenPanelShowsNoControls) {
+  TestRecord files;
+  std::ostringstream out;
+  scenario::Runner runner(LocationsOf(files), out);
+  runner.Run({"dump", "page"});
+  EXPECT_EQ(out.str(), "page 0\nservice_page hidden\n");
 }
 
 }  // namespace

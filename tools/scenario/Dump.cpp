@@ -58,8 +58,8 @@ struct NamedSection {
 };
 
 constexpr NamedSection kSections[] = {
-    {"page", kDumpPage}, {"fields", kDumpFields}, {"store", kDumpStore}, {"lists", kDumpLists},
-    {"work", kDumpWork}, {"log", kDumpLog},       {"rolls", kDumpRolls},
+    {"panel", kDumpPanel}, {"page", kDumpPage}, {"fields", kDumpFields}, {"store", kDumpStore},
+    {"lists", kDumpLists}, {"work", kDumpWork}, {"log", kDumpLog},       {"rolls", kDumpRolls},
 };
 
 void DumpPageShown(const state::PagePanel& window, std::ostream& out) {
@@ -102,8 +102,14 @@ void DumpWork(const state::WorkingValues& work, std::ostream& out) {
   out << "work creation_date=" << work.creation_date << "\n";
 }
 
-void DumpControls(const state::PagePanel& window, std::ostream& out) {
+// Every page's controls and labels, or those of the page shown alone.
+void DumpControls(const state::PagePanel& window, bool shownOnly, std::ostream& out) {
+  const bool panelShown = window.page != state::kServicePage || window.servicePageVisible;
+  const auto dumped = [&](const state::NamedControl& named) {
+    return !shownOnly || (panelShown && named.page == window.page);
+  };
   for (const state::NamedControl& named : window.All()) {
+    if (!dumped(named)) continue;
     const state::Control& control = named.control;
     switch (named.kind) {
       case state::ControlKind::kOption:
@@ -120,7 +126,7 @@ void DumpControls(const state::PagePanel& window, std::ostream& out) {
     }
   }
   for (const state::NamedControl& named : window.All()) {
-    if (named.kind == state::ControlKind::kLabel || named.captionSet) {
+    if (dumped(named) && (named.kind == state::ControlKind::kLabel || named.captionSet)) {
       out << "label " << named.name << "=" << OneLine(named.control.text) << "\n";
     }
   }
@@ -156,14 +162,15 @@ std::string DumpSectionNames() {
 
 void Dump(sequence::Controller& controller, unsigned sections, std::ostream& out) {
   state::Record& record = controller.record();
-  // The page section is split as in the whole dump: the page shown first, its controls after
+  // The panel's lines are split as in the whole dump: the page shown first, the controls after
   // the working values.
-  if (sections & kDumpPage) DumpPageShown(controller.panel(), out);
+  const bool panel = (sections & (kDumpPanel | kDumpPage)) != 0;
+  if (panel) DumpPageShown(controller.panel(), out);
   if (sections & kDumpFields) DumpFields(record.header, out);
   if (sections & kDumpStore) DumpStore(record, out);
   if (sections & kDumpLists) DumpLists(record, out);
   if (sections & kDumpWork) DumpWork(record.work, out);
-  if (sections & kDumpPage) DumpControls(controller.panel(), out);
+  if (panel) DumpControls(controller.panel(), (sections & kDumpPanel) == 0, out);
   if (sections & kDumpLog) DumpLog(record.log, out);
   if (sections & kDumpRolls) DumpRolls(record.rolls, out);
 }

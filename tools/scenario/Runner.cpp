@@ -38,6 +38,9 @@ unsigned Sections(const std::vector<std::string>& tokens) {
     if (sections & *section) throw ScriptError("dump section '" + tokens[i] + "' named twice");
     sections |= *section;
   }
+  if ((sections & kDumpPanel) && (sections & kDumpPage)) {
+    throw ScriptError("dump sections 'panel' and 'page' overlap: 'panel' holds every page");
+  }
   return sections;
 }
 
