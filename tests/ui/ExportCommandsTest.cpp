@@ -31,8 +31,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 TEST_F(Sharing, BothCommandsWaitForACharacter) {
-  QAction* copy = app->Item("EditCopyCharacterMenuItem");
-  QAction* exporting = app->Item("FileExportMenuItem");
+  QAction* copy = menus->Item("EditCopyCharacterMenuItem");
+  QAction* exporting = menus->Item("FileExportMenuItem");
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(exporting, nullptr);
   EXPECT_EQ(copy->text(), "Copy C&haracter");
@@ -89,7 +89,7 @@ TEST_F(Sharing, ExportWritesTheFormOfTheChosenFilterUnderTheSuggestedName) {
     };
     // A name typed without an extension gets the filter's.
     answerFile = (folder.path() / ("sheet-" + std::string(format.name))).string();
-    app->Item("FileExportMenuItem")->trigger();
+    menus->Item("FileExportMenuItem")->trigger();
     EXPECT_EQ(suggested, "Ada Vorn" + std::string(format.extension));
     const fs::path written = answerFile + std::string(format.extension);
     ASSERT_TRUE(fs::exists(written));
@@ -103,7 +103,7 @@ TEST_F(Sharing, ExportWritesTheFormOfTheChosenFilterUnderTheSuggestedName) {
   beforeFileAnswer = nullptr;
   answerFile.clear();
   dialogs.clear();
-  app->Item("FileExportMenuItem")->trigger();
+  menus->Item("FileExportMenuItem")->trigger();
   EXPECT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 5);
 }
@@ -114,7 +114,7 @@ TEST_F(Sharing, PicturesOfTheMenusAndTheExportDialog) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   const fs::path pictures = ScreenshotFolder();
   for (const char* name : {"FileMenu", "EditMenu"}) {
-    auto* menu = app->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+    auto* menu = menus->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
     ASSERT_NE(menu, nullptr);
     menu->popup(window().mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -126,7 +126,7 @@ TEST_F(Sharing, PicturesOfTheMenusAndTheExportDialog) {
     EXPECT_TRUE(dialog.grab().save(
         QString::fromStdString((pictures / "sharing-export-dialog.png").string())));
   };
-  app->Item("FileExportMenuItem")->trigger();
+  menus->Item("FileExportMenuItem")->trigger();
   EXPECT_TRUE(fs::exists(pictures / "sharing-export-dialog.png"));
 }
 

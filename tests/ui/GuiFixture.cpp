@@ -22,9 +22,9 @@ GuiTest::GuiTest() {
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
   // The program rolls, whatever an earlier test left in the settings.
-  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
+  QSettings().remove(QLatin1String(app::MenuCommands::kOwnDiceKey));
   session = std::make_unique<ui::Session>(locations, dice);
-  app = std::make_unique<app::App>(*session, 0, 1);
+  menus = std::make_unique<app::MenuCommands>(*session, 0, 1);
 
   answerSkill = [](ui::SelectSkillDialog&) { Key(Qt::Key_Return); };
   answerWeapon = [](ui::SelectWeaponDialog& dialog) {
@@ -52,7 +52,7 @@ GuiTest::GuiTest() {
 
 GuiTest::~GuiTest() {
   watcher_.stop();
-  app.reset();
+  menus.reset();
   session.reset();
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TestRecord.h"
-#include "app/App.h"
+#include "app/MenuCommands.h"
 #include "store/Dice.h"
 #include "ui/MainWindow.h"
 #include "ui/RollDialog.h"
@@ -78,7 +78,7 @@ class GuiTest : public ::testing::Test {
   TempFolder folder;
   store::ScriptedDice dice;
   std::unique_ptr<ui::Session> session;
-  std::unique_ptr<app::App> app;
+  std::unique_ptr<app::MenuCommands> menus;
 
  private:
   void AnswerDialogs();

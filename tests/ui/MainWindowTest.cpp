@@ -60,7 +60,7 @@ TEST_F(Window, RollShowsTheCharacterAndOpensTheLog) {
   EXPECT_TRUE(window().PageFrame(state::kServicePage)->isVisible());
   ASSERT_NE(window().Log(), nullptr);
   EXPECT_TRUE(window().LogShown());
-  EXPECT_EQ(app->Item("ShowLogMenuItem")->text(), "Hide Log");
+  EXPECT_EQ(menus->Item("ShowLogMenuItem")->text(), "Hide Log");
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString().substr(0, 7), "Age=18\n");
   EXPECT_EQ(window().width(), 600 + window().Log()->width()) << "the log opens at the side";
 

@@ -57,7 +57,7 @@ TEST_F(OddFiles, AnyLogIsShownAtOnceWithinTheViewsBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app->OpenDocument(QString::fromStdString(FileWithLog("log.vch1", c.log)));
+    menus->OpenDocument(QString::fromStdString(FileWithLog("log.vch1", c.log)));
     ASSERT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(record().log.Lines().size(), c.lines);
     QTextDocument* shown = window().Log()->textArea()->document();
@@ -98,7 +98,7 @@ TEST_F(OddFiles, AMessageQuotesAShortPieceOfAValue) {
   const std::string path = (folder.path() / "schema.vch1").string();
   std::ofstream(path, std::ios::binary)
       << "<r><file_info schema=\"" + std::string(3 * 1024 * 1024, '7') + "\"/><c/></r>";
-  app->OpenDocument(QString::fromStdString(path));
+  menus->OpenDocument(QString::fromStdString(path));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.front(),
             "Expected document type: 1, got type: " + std::string(40, '7') + "\u2026");

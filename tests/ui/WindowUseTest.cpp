@@ -266,12 +266,12 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
   const std::string name = "Adalbert Wilhelmina Vornholt-Castellane of the Outer Reach";
   TypeName(name.c_str());
   answerFile = (folder.path() / "long.vch1").string();
-  app->Item("FileSaveMenuItem")->trigger();
+  menus->Item("FileSaveMenuItem")->trigger();
   auto* field = Widget<QLineEdit>("NameText");
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
   ASSERT_EQ(record().header.NameText, "");
-  app->Item("FileOpenMenuItem")->trigger();
+  menus->Item("FileOpenMenuItem")->trigger();
   ASSERT_EQ(field->text().toStdString(), name);
   EXPECT_EQ(field->cursorPosition(), 0) << "the name shows its end";
 
@@ -286,21 +286,21 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
 
 TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
   QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
-  auto* view = app->menuBar()->findChild<QMenu*>("ViewMenu");
+  auto* view = menus->menuBar()->findChild<QMenu*>("ViewMenu");
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 500)) << "Alt+V";
   view->close();
 
   // Each shortcut once in the menus; none of the View switches taken by a text field.
   std::map<QString, QString> taken;
-  for (QAction* action : app->menuBar()->findChildren<QAction*>()) {
+  for (QAction* action : menus->menuBar()->findChildren<QAction*>()) {
     if (action->shortcut().isEmpty()) continue;
     const QString keys = action->shortcut().toString();
     EXPECT_TRUE(taken.emplace(keys, action->objectName()).second)
         << keys.toStdString() << " twice: " << action->objectName().toStdString();
   }
   for (const char* name : {"ShowLogMenuItem", "ShowSkillsMenuItem"}) {
-    const QKeySequence keys = app->Item(name)->shortcut();
+    const QKeySequence keys = menus->Item(name)->shortcut();
     EXPECT_FALSE(keys.isEmpty()) << name;
     for (auto standard : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteStartOfWord,
                           QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
@@ -314,14 +314,14 @@ TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
   Roll(kRoll);
   Widget("NameText")->setFocus();
   ASSERT_TRUE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  QTest::keySequence(&window(), menus->Item("ShowLogMenuItem")->shortcut());
   EXPECT_FALSE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  QTest::keySequence(&window(), menus->Item("ShowLogMenuItem")->shortcut());
   EXPECT_TRUE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowSkillsMenuItem")->shortcut());
-  ASSERT_NE(app->skillBrowser(), nullptr);
-  EXPECT_TRUE(app->skillBrowser()->isVisible());
-  EXPECT_EQ(app->Item("ShowSkillsMenuItem")->text(), "Hide Skills");
+  QTest::keySequence(&window(), menus->Item("ShowSkillsMenuItem")->shortcut());
+  ASSERT_NE(menus->skillBrowser(), nullptr);
+  EXPECT_TRUE(menus->skillBrowser()->isVisible());
+  EXPECT_EQ(menus->Item("ShowSkillsMenuItem")->text(), "Hide Skills");
 }
 
 // Qt's messages while a test runs.
@@ -331,7 +331,7 @@ TEST_F(Use, PageSetupWarnsOfNoPrinterThatWritesPdf) {
   qtMessages.clear();
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& text) { qtMessages << text; });
-  app->Item("FilePageSetupMenuItem")->trigger();
+  menus->Item("FilePageSetupMenuItem")->trigger();
   qInstallMessageHandler(previous);
   // (The offscreen platform's own notes may come; the dialog's warning must not.)
   EXPECT_FALSE(qtMessages.join('\n').contains("non-native")) << qtMessages.join('\n').toStdString();
@@ -393,7 +393,7 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
     keepAnswer = c.answer;
     const std::string path = (folder.path() / ("kept" + std::to_string(n++) + ".vch1")).string();
     answerFile = c.fileChosen ? path : "";
-    app->Item("FileQuit")->trigger();
+    menus->Item("FileQuit")->trigger();
     EXPECT_EQ(keepQuestions, 1);
     EXPECT_EQ(window().isVisible(), !c.closed);
     // The store is reset at quit, and only then.
@@ -405,7 +405,7 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
   window().show();
   Roll(kRoll);
   answerFile = (folder.path() / "saved.vch1").string();
-  app->Item("FileSaveMenuItem")->trigger();
+  menus->Item("FileSaveMenuItem")->trigger();
   keepQuestions = 0;
   keepAnswer = Keep::kCancel;
   window().close();
@@ -414,12 +414,12 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
 
   window().show();
   dialogs.clear();
-  app->OpenDocument(QString::fromStdString(answerFile));
+  menus->OpenDocument(QString::fromStdString(answerFile));
   ASSERT_EQ(record().panel.page, state::kFinalPage);
   window().close();
   EXPECT_EQ(keepQuestions, 0) << "a character just opened is not changed";
   window().show();
-  app->OpenDocument(QString::fromStdString(answerFile));
+  menus->OpenDocument(QString::fromStdString(answerFile));
   TypeName(" Jr");
   window().close();
   EXPECT_EQ(keepQuestions, 1);
@@ -430,7 +430,7 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
   // Open asks first; Cancel leaves the character and shows no file dialog.
   Roll(kRoll);
   keepAnswer = Keep::kCancel;
-  app->Item("FileOpenMenuItem")->trigger();
+  menus->Item("FileOpenMenuItem")->trigger();
   EXPECT_EQ(keepQuestions, 1);
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(record().header.Upp[0], "7");

@@ -1,4 +1,4 @@
-#include "App.h"
+#include "MenuCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ struct FocusedText {
 
 }  // namespace
 
-App::App(ui::Session& session, int majorVersion, int minorVersion)
+MenuCommands::MenuCommands(ui::Session& session, int majorVersion, int minorVersion)
     : session_(session),
       majorVersion_(majorVersion),
       minorVersion_(minorVersion),
@@ -64,14 +64,14 @@ App::App(ui::Session& session, int majorVersion, int minorVersion)
   });
 }
 
-App::~App() {
+MenuCommands::~MenuCommands() {
   session_.window().SetSaveCommand({});
   delete about_;
   delete browser_;
   delete generate_;
 }
 
-void App::BuildMenus() {
+void MenuCommands::BuildMenus() {
   ui::MainWindow& window = session_.window();
   menuBar_ = new QMenuBar(&window);
   menuBar_->setObjectName(QStringLiteral("MenuBar1"));
@@ -83,7 +83,7 @@ void App::BuildMenus() {
     return made;
   };
   const auto item = [this](QMenu* in, const char* name, const char* text, const char* keys,
-                           void (App::*handler)()) {
+                           void (MenuCommands::*handler)()) {
     QAction* action = in->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromLatin1(name));
     if (*keys != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
@@ -95,17 +95,20 @@ void App::BuildMenus() {
   };
 
   QMenu* file = menu("FileMenu", "&File");
-  item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O", &App::FileOpenMenuItem_Action);
+  item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O",
+       &MenuCommands::FileOpenMenuItem_Action);
   separator(file, "UntitledSeparator0");
-  item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S", &App::FileSaveMenuItem_Action);
+  item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S",
+       &MenuCommands::FileSaveMenuItem_Action);
   QAction* exportItem =
-      item(file, "FileExportMenuItem", "&Export…", "", &App::FileExportMenuItem_Action);
+      item(file, "FileExportMenuItem", "&Export…", "", &MenuCommands::FileExportMenuItem_Action);
   item(file, "FileGenerateMenuItem", "&Generate Characters…", "Ctrl+G",
-       &App::FileGenerateMenuItem_Action);
+       &MenuCommands::FileGenerateMenuItem_Action);
   separator(file, "UntitledSeparator");
   item(file, "FilePageSetupMenuItem", "Page &Setup…", "Shift+Ctrl+P",
-       &App::FilePageSetupMenuItem_Action);
-  item(file, "FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P", &App::FilePrintMenuItem_Action);
+       &MenuCommands::FilePageSetupMenuItem_Action);
+  item(file, "FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P",
+       &MenuCommands::FilePrintMenuItem_Action);
   QAction* quit = item(file, "FileQuit", "&Quit", "Ctrl+Q", nullptr);
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, &window, &QWidget::close);
@@ -116,7 +119,7 @@ void App::BuildMenus() {
   QAction* cut = item(edit, "EditCut", "Cu&t", "Ctrl+X", nullptr);
   QAction* copy = item(edit, "EditCopy", "&Copy", "Ctrl+C", nullptr);
   QAction* copyCharacter = item(edit, "EditCopyCharacterMenuItem", "Copy C&haracter",
-                                "Ctrl+Shift+C", &App::EditCopyCharacterMenuItem_Action);
+                                "Ctrl+Shift+C", &MenuCommands::EditCopyCharacterMenuItem_Action);
   QAction* paste = item(edit, "EditPaste", "&Paste", "Ctrl+V", nullptr);
   QAction* clear = item(edit, "EditClear", "&Delete", "", nullptr);
   separator(edit, "UntitledMenu0");
@@ -193,10 +196,12 @@ void App::BuildMenus() {
 
   // Ctrl+K would be a text field's "delete to the end of the line" on this desktop.
   QMenu* view = menu("ViewMenu", "&View");
-  QAction* log = item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &App::ShowLogMenuItem_Action);
-  item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K", &App::ShowSkillsMenuItem_Action);
-  QAction* rolls =
-      item(view, "ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L", &App::ShowRollsMenuItem_Action);
+  QAction* log =
+      item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &MenuCommands::ShowLogMenuItem_Action);
+  item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K",
+       &MenuCommands::ShowSkillsMenuItem_Action);
+  QAction* rolls = item(view, "ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L",
+                        &MenuCommands::ShowRollsMenuItem_Action);
   connect(&window, &ui::MainWindow::RollsShownChanged, rolls, [rolls](bool shown) {
     rolls->setText(shown ? QStringLiteral("Hide Rolls") : QStringLiteral("Show Rolls"));
   });
@@ -206,31 +211,32 @@ void App::BuildMenus() {
   if (window.LogShown()) log->setText(QStringLiteral("Hide Log"));
 
   QMenu* help = menu("HelpMenu", "&Help");
-  QAction* about = item(help, "AboutMenuItem", "About Halvard", "", &App::AboutMenuItem_Action);
+  QAction* about =
+      item(help, "AboutMenuItem", "About Halvard", "", &MenuCommands::AboutMenuItem_Action);
   about->setMenuRole(QAction::AboutRole);
   separator(help, "AboutSeparator");
 }
 
-QAction* App::Item(const QString& name) const {
+QAction* MenuCommands::Item(const QString& name) const {
   return menuBar_->findChild<QAction*>(name);
 }
 
-void App::FileOpenMenuItem_Action() {
+void MenuCommands::FileOpenMenuItem_Action() {
   if (!session_.window().MaybeKeepCharacter()) return;
   session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
 }
 
-void App::FileSaveMenuItem_Action() {
+void MenuCommands::FileSaveMenuItem_Action() {
   session_.window().Act(
       [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
 }
 
-void App::FileExportMenuItem_Action() {
+void MenuCommands::FileExportMenuItem_Action() {
   session_.window().Act(
       [this] { export_.Export(&session_.window(), session_.record(), ui::LocaleShortDate()); });
 }
 
-void App::FileGenerateMenuItem_Action() {
+void MenuCommands::FileGenerateMenuItem_Action() {
   if (generate_ == nullptr) {
     // The batch reads the rules database and the name file from the resources folder.
     const std::filesystem::path resources =
@@ -251,26 +257,26 @@ void App::FileGenerateMenuItem_Action() {
   generate_->activateWindow();
 }
 
-void App::EditCopyCharacterMenuItem_Action() {
+void MenuCommands::EditCopyCharacterMenuItem_Action() {
   session_.window().Act(
       [this] { export_.CopyCharacter(session_.record(), ui::LocaleShortDate()); });
 }
 
-void App::FilePageSetupMenuItem_Action() {
+void MenuCommands::FilePageSetupMenuItem_Action() {
   print_.PageSetup(&session_.window());
 }
 
-void App::FilePrintMenuItem_Action() {
+void MenuCommands::FilePrintMenuItem_Action() {
   session_.window().Act(
       [this] { print_.Print(&session_.window(), session_.record(), ui::LocaleShortDate()); });
 }
 
-void App::OpenDocument(const QString& path) {
+void MenuCommands::OpenDocument(const QString& path) {
   if (!session_.window().MaybeKeepCharacter()) return;
   session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
 }
 
-void App::ShowLogMenuItem_Action() {
+void MenuCommands::ShowLogMenuItem_Action() {
   const QString text = Item(QStringLiteral("ShowLogMenuItem"))->text();
   if (text.compare(QStringLiteral("Show Log"), Qt::CaseInsensitive) == 0) {
     session_.window().SetLogShown(true);
@@ -279,11 +285,11 @@ void App::ShowLogMenuItem_Action() {
   }
 }
 
-void App::ShowRollsMenuItem_Action() {
+void MenuCommands::ShowRollsMenuItem_Action() {
   session_.window().SetRollsShown(!session_.window().RollsShown());
 }
 
-void App::ShowSkillsMenuItem_Action() {
+void MenuCommands::ShowSkillsMenuItem_Action() {
   QAction* item = Item(QStringLiteral("ShowSkillsMenuItem"));
   const QString text = item->text();
   if (text.compare(QStringLiteral("Show Skills"), Qt::CaseInsensitive) == 0) {
@@ -306,7 +312,7 @@ void App::ShowSkillsMenuItem_Action() {
   }
 }
 
-void App::AboutMenuItem_Action() {
+void MenuCommands::AboutMenuItem_Action() {
   if (about_ == nullptr) {
     about_ = new ui::AboutBox(majorVersion_, minorVersion_, &session_.window());
     if (QScreen* screen = session_.window().screen()) {

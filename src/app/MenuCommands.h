@@ -21,15 +21,15 @@ namespace halvard::app {
 // main window, the log and skill browser switches, the About box, the character file commands,
 // the page setup and printing (the page setup kept while the program runs), and the Edit items
 // acting on the focused text field.
-class App final : public QObject {
+class MenuCommands final : public QObject {
   Q_OBJECT
 
  public:
   // The desktop setting that keeps "Roll My Own Dice" between runs.
   static constexpr const char* kOwnDiceKey = "dice/rollMyOwn";
 
-  App(ui::Session& session, int majorVersion, int minorVersion);
-  ~App() override;
+  MenuCommands(ui::Session& session, int majorVersion, int minorVersion);
+  ~MenuCommands() override;
 
   // A menu item by its name ("ShowLogMenuItem").
   QAction* Item(const QString& name) const;

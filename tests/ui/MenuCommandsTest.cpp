@@ -56,12 +56,12 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L"}}},
       {"&Help", {{"AboutMenuItem", "About Halvard", ""}, {"AboutSeparator", "", ""}}},
   };
-  EXPECT_EQ(app->menuBar()->objectName(), "MenuBar1");
-  const QList<QAction*> menus = app->menuBar()->actions();
-  ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+  EXPECT_EQ(menus->menuBar()->objectName(), "MenuBar1");
+  const QList<QAction*> shown = menus->menuBar()->actions();
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(expected.size()));
   for (std::size_t m = 0; m < expected.size(); ++m) {
-    EXPECT_EQ(menus[m]->text(), QString::fromUtf8(expected[m].first));
-    const QList<QAction*> items = menus[m]->menu()->actions();
+    EXPECT_EQ(shown[m]->text(), QString::fromUtf8(expected[m].first));
+    const QList<QAction*> items = shown[m]->menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
       const Entry& entry = expected[m].second[static_cast<std::size_t>(i)];
@@ -80,7 +80,7 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
 }
 
 TEST_F(Menus, TheLogSwitchShowsAndHidesTheLogAndRenamesItsItem) {
-  QAction* item = app->Item("ShowLogMenuItem");
+  QAction* item = menus->Item("ShowLogMenuItem");
   item->trigger();
   EXPECT_TRUE(window().LogShown());
   EXPECT_EQ(item->text(), "Hide Log");
@@ -98,10 +98,10 @@ TEST_F(Menus, TheLogSwitchShowsAndHidesTheLogAndRenamesItsItem) {
 }
 
 TEST_F(Menus, TheSkillBrowserListsEverySkillOnceAndItsCloseBoxRenamesItsItem) {
-  QAction* item = app->Item("ShowSkillsMenuItem");
+  QAction* item = menus->Item("ShowSkillsMenuItem");
   item->trigger();
   EXPECT_EQ(item->text(), "Hide Skills");
-  ui::SkillBrowser* browser = app->skillBrowser();
+  ui::SkillBrowser* browser = menus->skillBrowser();
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(QTest::qWaitForWindowActive(browser));
   QListWidget* list = browser->list();
@@ -138,44 +138,44 @@ TEST(AboutBox, ShowsTheVersionItIsGiven) {
 }
 
 TEST_F(Menus, AboutShowsOneBox) {
-  app->Item("AboutMenuItem")->trigger();
-  ui::AboutBox* box = app->aboutBox();
+  menus->Item("AboutMenuItem")->trigger();
+  ui::AboutBox* box = menus->aboutBox();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->VersionText(), "Version 0.1");
-  app->Item("AboutMenuItem")->trigger();
-  EXPECT_EQ(app->aboutBox(), box);
+  menus->Item("AboutMenuItem")->trigger();
+  EXPECT_EQ(menus->aboutBox(), box);
 }
 
 TEST_F(Menus, EditItemsActOnTheFocusedField) {
   auto* name = Widget<QLineEdit>("NameText");
   name->setFocus();
   QTest::keyClicks(name, "Ada Vorn");
-  app->Item("EditSelectAll")->trigger();
+  menus->Item("EditSelectAll")->trigger();
   EXPECT_EQ(name->selectedText(), "Ada Vorn");
-  app->Item("EditCut")->trigger();
+  menus->Item("EditCut")->trigger();
   EXPECT_EQ(name->text(), "");
   EXPECT_EQ(record().header.NameText, "") << "a cut is an edit of the name";
-  app->Item("EditPaste")->trigger();
+  menus->Item("EditPaste")->trigger();
   EXPECT_EQ(record().header.NameText, "Ada Vorn");
-  app->Item("EditUndo")->trigger();
+  menus->Item("EditUndo")->trigger();
   EXPECT_EQ(name->text(), "");
-  app->Item("EditUndo")->trigger();
+  menus->Item("EditUndo")->trigger();
   name->selectAll();
-  app->Item("EditClear")->trigger();
+  menus->Item("EditClear")->trigger();
   EXPECT_EQ(name->text(), "");
 }
 
 TEST_F(Menus, FileCommandsAnswerBeforeAnyCharacterAndCancelQuietly) {
   for (const char* name : {"FileOpenMenuItem", "FileSaveMenuItem", "FilePrintMenuItem"}) {
     dialogs.clear();
-    app->Item(name)->trigger();
+    menus->Item(name)->trigger();
     EXPECT_EQ(dialogs.size(), 1u) << name;
   }
   EXPECT_EQ(dialogs.back(), "QPrintDialog");
   // Without a printer of the desktop's own there may be no page setup to show; either way the
   // command returns quietly.
-  app->Item("FilePageSetupMenuItem")->trigger();
+  menus->Item("FilePageSetupMenuItem")->trigger();
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
@@ -185,13 +185,13 @@ TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
   QTest::keyClicks(Widget<QLineEdit>("NameText"), "Ada Vorn");
   const std::string saved = (folder.path() / "ada.vch1").string();
   answerFile = saved;
-  app->Item("FileSaveMenuItem")->trigger();
+  menus->Item("FileSaveMenuItem")->trigger();
   ASSERT_TRUE(std::filesystem::exists(saved));
   const std::string log = record().log.Text();
 
   Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
   Widget<QLineEdit>("NameText")->clear();
-  app->Item("FileOpenMenuItem")->trigger();
+  menus->Item("FileOpenMenuItem")->trigger();
   EXPECT_EQ(record().panel.page, state::kFinalPage);
   EXPECT_TRUE(window().PageFrame(state::kFinalPage)->isVisible());
   EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), "Ada Vorn");
@@ -201,7 +201,7 @@ TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
   // The desktop's request to open a document does the same, without a dialog.
   Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
   dialogs.clear();
-  app->OpenDocument(QString::fromStdString(saved));
+  menus->OpenDocument(QString::fromStdString(saved));
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(record().panel.page, state::kFinalPage);
   EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
