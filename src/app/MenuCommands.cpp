@@ -13,8 +13,8 @@
 #include "career/SkillList.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
-#include "ui/Session.h"
 #include "ui/SkillBrowser.h"
+#include "ui/Workspace.h"
 
 namespace halvard::app {
 
@@ -49,30 +49,30 @@ struct FocusedText {
 
 }  // namespace
 
-MenuCommands::MenuCommands(ui::Session& session, int majorVersion, int minorVersion)
-    : session_(session),
+MenuCommands::MenuCommands(ui::Workspace& workspace, int majorVersion, int minorVersion)
+    : workspace_(workspace),
       majorVersion_(majorVersion),
       minorVersion_(minorVersion),
-      fileDialogs_(&session.window()) {
+      fileDialogs_(&workspace.window()) {
   BuildMenus();
   // "Save" in the window's question before a character is thrown away.
-  session.window().SetSaveCommand([this] {
+  workspace.window().SetSaveCommand([this] {
     bool saved = false;
-    session_.window().Act(
-        [&] { saved = session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+    workspace_.window().Act(
+        [&] { saved = workspace_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
     return saved;
   });
 }
 
 MenuCommands::~MenuCommands() {
-  session_.window().SetSaveCommand({});
+  workspace_.window().SetSaveCommand({});
   delete about_;
   delete browser_;
   delete generate_;
 }
 
 void MenuCommands::BuildMenus() {
-  ui::MainWindow& window = session_.window();
+  ui::MainWindow& window = workspace_.window();
   menuBar_ = new QMenuBar(&window);
   menuBar_->setObjectName(QStringLiteral("MenuBar1"));
   window.setMenuBar(menuBar_);
@@ -129,9 +129,9 @@ void MenuCommands::BuildMenus() {
   QAction* ownDice = item(edit, "RollMyOwnDiceMenuItem", "Roll My &Own Dice", "", nullptr);
   ownDice->setCheckable(true);
   ownDice->setChecked(QSettings().value(QLatin1String(kOwnDiceKey), false).toBool());
-  session_.dice().SetAsking(ownDice->isChecked());
+  workspace_.dice().SetAsking(ownDice->isChecked());
   connect(ownDice, &QAction::toggled, this, [this](bool on) {
-    session_.dice().SetAsking(on);
+    workspace_.dice().SetAsking(on);
     QSettings().setValue(QLatin1String(kOwnDiceKey), on);
   });
   connect(undo, &QAction::triggered, this, [] {
@@ -185,7 +185,7 @@ void MenuCommands::BuildMenus() {
 
   // A character is shared once one is rolled or opened: its characteristics are then shown.
   const auto enableSharing = [this, exportItem, copyCharacter] {
-    const bool has = ui::HasCharacter(session_.record());
+    const bool has = ui::HasCharacter(workspace_.record());
     exportItem->setEnabled(has);
     copyCharacter->setEnabled(has);
   };
@@ -222,33 +222,34 @@ QAction* MenuCommands::Item(const QString& name) const {
 }
 
 void MenuCommands::FileOpenMenuItem_Action() {
-  if (!session_.window().MaybeKeepCharacter()) return;
-  session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
+  if (!workspace_.window().MaybeKeepCharacter()) return;
+  workspace_.window().Act(
+      [this] { workspace_.controller().FileOpenMenuItem_Action(fileDialogs_); });
 }
 
 void MenuCommands::FileSaveMenuItem_Action() {
-  session_.window().Act(
-      [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+  workspace_.window().Act(
+      [this] { workspace_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
 }
 
 void MenuCommands::FileExportMenuItem_Action() {
-  session_.window().Act(
-      [this] { export_.Export(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+  workspace_.window().Act(
+      [this] { export_.Export(&workspace_.window(), workspace_.record(), ui::LocaleShortDate()); });
 }
 
 void MenuCommands::FileGenerateMenuItem_Action() {
   if (generate_ == nullptr) {
     // The batch reads the rules database and the name file from the resources folder.
     const std::filesystem::path resources =
-        std::filesystem::path(session_.record().staticdbFile).parent_path();
-    generate_ = new ui::GenerateDialog(resources, &session_.window());
+        std::filesystem::path(workspace_.record().staticdbFile).parent_path();
+    generate_ = new ui::GenerateDialog(resources, &workspace_.window());
     // The character opened is shown in front; a cancelled question leaves the roster in front.
     connect(generate_, &ui::GenerateDialog::OpenCharacter, this, [this](const QString& path) {
-      if (!session_.window().MaybeKeepCharacter()) return;
-      session_.window().Act(
-          [this, &path] { session_.controller().OpenDocument(path.toStdString()); });
-      session_.window().raise();
-      session_.window().activateWindow();
+      if (!workspace_.window().MaybeKeepCharacter()) return;
+      workspace_.window().Act(
+          [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
+      workspace_.window().raise();
+      workspace_.window().activateWindow();
     });
   }
   generate_->pageLayout = print_.PrintSetup;
@@ -258,35 +259,36 @@ void MenuCommands::FileGenerateMenuItem_Action() {
 }
 
 void MenuCommands::EditCopyCharacterMenuItem_Action() {
-  session_.window().Act(
-      [this] { export_.CopyCharacter(session_.record(), ui::LocaleShortDate()); });
+  workspace_.window().Act(
+      [this] { export_.CopyCharacter(workspace_.record(), ui::LocaleShortDate()); });
 }
 
 void MenuCommands::FilePageSetupMenuItem_Action() {
-  print_.PageSetup(&session_.window());
+  print_.PageSetup(&workspace_.window());
 }
 
 void MenuCommands::FilePrintMenuItem_Action() {
-  session_.window().Act(
-      [this] { print_.Print(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+  workspace_.window().Act(
+      [this] { print_.Print(&workspace_.window(), workspace_.record(), ui::LocaleShortDate()); });
 }
 
 void MenuCommands::OpenDocument(const QString& path) {
-  if (!session_.window().MaybeKeepCharacter()) return;
-  session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
+  if (!workspace_.window().MaybeKeepCharacter()) return;
+  workspace_.window().Act(
+      [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
 }
 
 void MenuCommands::ShowLogMenuItem_Action() {
   const QString text = Item(QStringLiteral("ShowLogMenuItem"))->text();
   if (text.compare(QStringLiteral("Show Log"), Qt::CaseInsensitive) == 0) {
-    session_.window().SetLogShown(true);
+    workspace_.window().SetLogShown(true);
   } else if (text.compare(QStringLiteral("Hide Log"), Qt::CaseInsensitive) == 0) {
-    session_.window().SetLogShown(false);
+    workspace_.window().SetLogShown(false);
   }
 }
 
 void MenuCommands::ShowRollsMenuItem_Action() {
-  session_.window().SetRollsShown(!session_.window().RollsShown());
+  workspace_.window().SetRollsShown(!workspace_.window().RollsShown());
 }
 
 void MenuCommands::ShowSkillsMenuItem_Action() {
@@ -294,11 +296,11 @@ void MenuCommands::ShowSkillsMenuItem_Action() {
   const QString text = item->text();
   if (text.compare(QStringLiteral("Show Skills"), Qt::CaseInsensitive) == 0) {
     if (browser_ == nullptr) {
-      state::Record& record = session_.record();
+      state::Record& record = workspace_.record();
       browser_ = new ui::SkillBrowser(
           [&record] { return career::GetAllSkills(record); },
           [&record](const std::string& name) { return career::GetSkillDescription(record, name); },
-          &session_.window());
+          &workspace_.window());
       connect(browser_, &ui::SkillBrowser::Closed, item,
               [item] { item->setText(QStringLiteral("Show Skills")); });
     }
@@ -314,8 +316,8 @@ void MenuCommands::ShowSkillsMenuItem_Action() {
 
 void MenuCommands::AboutMenuItem_Action() {
   if (about_ == nullptr) {
-    about_ = new ui::AboutBox(majorVersion_, minorVersion_, &session_.window());
-    if (QScreen* screen = session_.window().screen()) {
+    about_ = new ui::AboutBox(majorVersion_, minorVersion_, &workspace_.window());
+    if (QScreen* screen = workspace_.window().screen()) {
       about_->move(screen->availableGeometry().center() - about_->rect().center());
     }
   }

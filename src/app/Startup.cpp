@@ -9,7 +9,7 @@
 #include "store/Dice.h"
 #include "store/Resources.h"
 #include "ui/MainWindow.h"
-#include "ui/Session.h"
+#include "ui/Workspace.h"
 
 namespace halvard::app {
 
@@ -51,9 +51,9 @@ int RunApplication(int argc, char** argv, const std::function<void()>& onShown) 
   }
 
   store::RandomDice dice;
-  ui::Session session(locations.value(), dice);
-  MenuCommands menus(session, HALVARD_VERSION_MAJOR, HALVARD_VERSION_MINOR);
-  ui::MainWindow& window = session.window();
+  ui::Workspace workspace(locations.value(), dice);
+  MenuCommands menus(workspace, HALVARD_VERSION_MAJOR, HALVARD_VERSION_MINOR);
+  ui::MainWindow& window = workspace.window();
   // Quitting closes the main window, which resets the store; then the program ends.
   QObject::connect(&window, &ui::MainWindow::Closed, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);

@@ -23,8 +23,8 @@ GuiTest::GuiTest() {
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
   // The program rolls, whatever an earlier test left in the settings.
   QSettings().remove(QLatin1String(app::MenuCommands::kOwnDiceKey));
-  session = std::make_unique<ui::Session>(locations, dice);
-  menus = std::make_unique<app::MenuCommands>(*session, 0, 1);
+  workspace = std::make_unique<ui::Workspace>(locations, dice);
+  menus = std::make_unique<app::MenuCommands>(*workspace, 0, 1);
 
   answerSkill = [](ui::SelectSkillDialog&) { Key(Qt::Key_Return); };
   answerWeapon = [](ui::SelectWeaponDialog& dialog) {
@@ -53,7 +53,7 @@ GuiTest::GuiTest() {
 GuiTest::~GuiTest() {
   watcher_.stop();
   menus.reset();
-  session.reset();
+  workspace.reset();
 }
 
 void GuiTest::AnswerDialogs() {

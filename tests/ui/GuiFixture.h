@@ -19,7 +19,7 @@
 #include "ui/RollDialog.h"
 #include "ui/SelectSkillDialog.h"
 #include "ui/SelectWeaponDialog.h"
-#include "ui/Session.h"
+#include "ui/Workspace.h"
 
 namespace halvard::test {
 
@@ -31,8 +31,8 @@ class GuiTest : public ::testing::Test {
   GuiTest();
   ~GuiTest() override;
 
-  ui::MainWindow& window() { return session->window(); }
-  state::Record& record() { return session->record(); }
+  ui::MainWindow& window() { return workspace->window(); }
+  state::Record& record() { return workspace->record(); }
 
   template <class T = QWidget>
   T* Widget(const std::string& name) {
@@ -77,7 +77,7 @@ class GuiTest : public ::testing::Test {
 
   TempFolder folder;
   store::ScriptedDice dice;
-  std::unique_ptr<ui::Session> session;
+  std::unique_ptr<ui::Workspace> workspace;
   std::unique_ptr<app::MenuCommands> menus;
 
  private:

@@ -112,7 +112,7 @@ TEST_F(OddFiles, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
   store::DatabaseLocations locations;
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
-  ui::Session next(locations, dice);
+  ui::Workspace next(locations, dice);
   const std::string path = (folder.path() / "next.vch1").string();
   ASSERT_TRUE(charfile::SaveCharacterFile(next.record(), path, "d"));
   std::ifstream in(path, std::ios::binary);

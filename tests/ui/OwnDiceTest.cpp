@@ -70,11 +70,11 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
 
 TEST_F(OwnDice, TheSettingIsReadAtStart) {
   EXPECT_FALSE(menus->Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
-  EXPECT_FALSE(session->dice().Asking());
+  EXPECT_FALSE(workspace->dice().Asking());
   QSettings().setValue(QLatin1String(app::MenuCommands::kOwnDiceKey), true);
-  app::MenuCommands next(*session, 0, 1);
+  app::MenuCommands next(*workspace, 0, 1);
   EXPECT_TRUE(next.Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
-  EXPECT_TRUE(session->dice().Asking());
+  EXPECT_TRUE(workspace->dice().Asking());
   QSettings().remove(QLatin1String(app::MenuCommands::kOwnDiceKey));
 }
 

@@ -340,7 +340,7 @@ TEST_F(Use, PageSetupWarnsOfNoPrinterThatWritesPdf) {
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
 // refused character rolls again when `alive` is asked for.
 void Use::PlayToTheEnd(bool alive) {
-  sequence::Controller& controller = session->controller();
+  sequence::Controller& controller = workspace->controller();
   const state::PagePanel& panel = record().panel;
   for (int step = 0; step < 5000; ++step) {
     if (panel.page == state::kFinalPage && (!alive || controller.FinishedAlive())) return;
@@ -443,7 +443,7 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
   // A dead character is not offered for saving either.
   dice.Seed(3);
   PlayToTheEnd(false);
-  const bool died = !session->controller().FinishedAlive();
+  const bool died = !workspace->controller().FinishedAlive();
   keepQuestions = 0;
   Roll(kRoll);
   EXPECT_EQ(keepQuestions, died ? 0 : 1);
@@ -464,7 +464,7 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
 TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
   Roll(kRoll);
   record().header.ArmText = "Infantry";
-  window().Act([this] { session->controller().ShowPage(state::kSkillPage); });
+  window().Act([this] { workspace->controller().ShowPage(state::kSkillPage); });
   ASSERT_EQ(record().panel.page, state::kSkillPage);
 
   // The MOS column takes the arm's table when the page is shown: every line of it in view.
