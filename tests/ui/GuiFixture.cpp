@@ -95,6 +95,12 @@ void GuiTest::AnswerDialogs() {
   answering_ = false;
 }
 
+QAction* GuiTest::MenuItem(const std::string& name) {
+  QAction* item = menus->Item(QString::fromStdString(name));
+  EXPECT_NE(item, nullptr) << name;
+  return item;
+}
+
 void GuiTest::Click(const std::string& name) {
   QWidget* widget = Widget(name);
   ASSERT_NE(widget, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
@@ -41,6 +42,8 @@ class GuiTest : public ::testing::Test {
     return qobject_cast<T*>(found);
   }
 
+  // A menu item by its name ("FileSaveMenuItem").
+  QAction* MenuItem(const std::string& name);
   // A mouse click on a named control.
   void Click(const std::string& name);
   // The widget with the keyboard focus (the active window itself when none has it).

@@ -88,8 +88,8 @@ TEST_F(OddFiles, AnyLogIsShownAtOnceWithinTheViewsBounds) {
   record().log.AddToLog("one more");
   window().Render();
   QTextDocument* shown = window().Log()->textArea()->document();
-  EXPECT_EQ(shown->lastBlock().text(), "one more");
-  EXPECT_EQ(shown->lastBlock().previous().text(), "line 99999");
+  EXPECT_EQ(shown->lastBlock().text(), QStringLiteral("one more"));
+  EXPECT_EQ(shown->lastBlock().previous().text(), QStringLiteral("line 99999"));
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString() + "\n", record().log.Text());
 }

@@ -25,7 +25,7 @@ QString Text(QWidget& dialog, const char* name) {
 }
 
 TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
-  QAction* own = menus->Item(QStringLiteral("RollMyOwnDiceMenuItem"));
+  QAction* own = MenuItem("RollMyOwnDiceMenuItem");
   ASSERT_NE(own, nullptr);
   ASSERT_TRUE(own->isCheckable());
   own->trigger();
@@ -55,9 +55,9 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
             "(own dice)");
 
   // The Rolls panel shows the journal, a line a roll, at its end.
-  menus->Item(QStringLiteral("ShowRollsMenuItem"))->trigger();
+  MenuItem("ShowRollsMenuItem")->trigger();
   ASSERT_TRUE(window().RollsShown());
-  EXPECT_EQ(menus->Item(QStringLiteral("ShowRollsMenuItem"))->text(), QStringLiteral("Hide Rolls"));
+  EXPECT_EQ(MenuItem("ShowRollsMenuItem")->text(), QStringLiteral("Hide Rolls"));
   QPlainTextEdit* text = window().Rolls()->textArea();
   EXPECT_EQ(text->document()->blockCount(), 7);
   EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Strength: 3+4 = 7 (own dice)\n")));
@@ -69,7 +69,7 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
 }
 
 TEST_F(OwnDice, TheSettingIsReadAtStart) {
-  EXPECT_FALSE(menus->Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
+  EXPECT_FALSE(MenuItem("RollMyOwnDiceMenuItem")->isChecked());
   EXPECT_FALSE(workspace->dice().Asking());
   QSettings().setValue(QLatin1String(app::MenuCommands::kOwnDiceKey), true);
   app::MenuCommands next(*workspace, 0, 1);
@@ -92,7 +92,7 @@ TEST_F(OwnDice, TheRollsPanelFollowsNewRollsAndSaysWhenThereAreNone) {
   QTest::mouseClick(window().Rolls()->findChild<QWidget*>(QStringLiteral("RollsCloseBox")),
                     Qt::LeftButton);
   EXPECT_FALSE(window().RollsShown());
-  EXPECT_EQ(menus->Item(QStringLiteral("ShowRollsMenuItem"))->text(), QStringLiteral("Show Rolls"));
+  EXPECT_EQ(MenuItem("ShowRollsMenuItem")->text(), QStringLiteral("Show Rolls"));
   // A character without a journal (as one opened from a file has) is said to have none kept.
   record().rolls.Clear();
   window().SetRollsShown(true);
