@@ -10,7 +10,8 @@
 #include "career/Reenlistment.h"
 #include "career/SkillRoll.h"
 #include "career/Training.h"
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
+#include "charfile/CharacterWriter.h"
 #include "rules/Characteristics.h"
 
 namespace halvard::sequence {

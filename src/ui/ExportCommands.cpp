@@ -8,8 +8,8 @@
 #include <QMimeData>
 
 #include "Widgets.h"
+#include "charfile/CharacterWriter.h"
 #include "charfile/FileDialogs.h"
-#include "charfile/FileModule.h"
 #include "export/Markdown.h"
 #include "export/PlainText.h"
 

@@ -21,7 +21,7 @@
 
 #include "GuiFixture.h"
 #include "PdfText.h"
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
 #include "ui/GenerateDialog.h"
 #include "ui/RosterModel.h"
 

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "GuiFixture.h"
+#include "charfile/CharacterWriter.h"
 #include "charfile/DocumentXml.h"
-#include "charfile/FileModule.h"
 #include "state/CareerLists.h"
 #include "ui/LogView.h"
 
