@@ -49,7 +49,7 @@ std::string OtherSchema(const std::string& schema) {
 }
 
 // Puts the document's values into the header and the store, rebuilds the lists and the log.
-void Apply(state::Record& record, const CharacterDocument& d, int homeTL) {
+void Apply(state::Record& record, const CharacterDocument& d) {
   state::HeaderFields& header = record.header;
   header.NameText = d.name;
   header.NobilityText = d.noble_title;
@@ -68,7 +68,7 @@ void Apply(state::Record& record, const CharacterDocument& d, int homeTL) {
   SetFlag(record, "Pension", retired && IsYes(d.pension));
   SetCharacteristic(record, "Pension", store::LeadingInteger(d.pension_amount));
 
-  header.HomeTL = homeTL;
+  header.HomeTL = HomeTechLevel(d);
 
   header.ServiceText = d.service;
   header.ArmText = d.branch;
@@ -119,10 +119,10 @@ bool DoOpen(state::Record& record, const std::string& path,
   const auto read = ReadDocumentText(content.value());
   if (!read.ok()) return refuse(read.error());
   const CharacterDocument& document = read.value();
-  int homeTL = 0;
   if (document.schema == "1") {
-    homeTL = HomeTechLevel(document);
-    if (homeTL < 7) return refuse(TechLevelTooLow(homeTL));
+    if (const int homeTL = HomeTechLevel(document); homeTL < 7) {
+      return refuse(TechLevelTooLow(homeTL));
+    }
   }
 
   resetCharacter();
@@ -131,8 +131,7 @@ bool DoOpen(state::Record& record, const std::string& path,
     record.messages.Show(OtherSchema(document.schema));
     return false;
   }
-  record.work.creation_date = document.creation_date;
-  record.store.OneOperation([&] { Apply(record, document, homeTL); });
+  ApplyCharacterDocument(record, document);
   return true;
 }
 
@@ -160,7 +159,7 @@ store::Result<CharacterDocument> ReadCharacterFile(const std::string& path) {
 
 void ApplyCharacterDocument(state::Record& record, const CharacterDocument& document) {
   record.work.creation_date = document.creation_date;
-  record.store.OneOperation([&] { Apply(record, document, HomeTechLevel(document)); });
+  record.store.OneOperation([&] { Apply(record, document); });
 }
 
 }  // namespace halvard::charfile
