@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "MedianReporter.h"
 #include "RoundTripCharacter.h"
-#include "charfile/FileModule.h"
+#include "charfile/CharacterWriter.h"
 #include "sequence/Controller.h"
 #include "store/Dice.h"
 

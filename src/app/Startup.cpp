@@ -4,12 +4,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "App.h"
 #include "Application.h"
+#include "MenuCommands.h"
 #include "store/Dice.h"
 #include "store/Resources.h"
 #include "ui/MainWindow.h"
-#include "ui/Session.h"
+#include "ui/Workspace.h"
 
 namespace halvard::app {
 
@@ -51,9 +51,9 @@ int RunApplication(int argc, char** argv, const std::function<void()>& onShown) 
   }
 
   store::RandomDice dice;
-  ui::Session session(locations.value(), dice);
-  App app(session, HALVARD_VERSION_MAJOR, HALVARD_VERSION_MINOR);
-  ui::MainWindow& window = session.window();
+  ui::Workspace workspace(locations.value(), dice);
+  MenuCommands menus(workspace, HALVARD_VERSION_MAJOR, HALVARD_VERSION_MINOR);
+  ui::MainWindow& window = workspace.window();
   // Quitting closes the main window, which resets the store; then the program ends.
   QObject::connect(&window, &ui::MainWindow::Closed, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
@@ -65,8 +65,8 @@ int RunApplication(int argc, char** argv, const std::function<void()>& onShown) 
   // Documents named at start, and those the desktop sends, are opened once the window exists.
   const QStringList arguments = QApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) application.RequestDocument(arguments[i]);
-  QTimer::singleShot(0, &app, [&] {
-    application.SetDocumentHandler([&app](const QString& path) { app.OpenDocument(path); });
+  QTimer::singleShot(0, &menus, [&] {
+    application.SetDocumentHandler([&menus](const QString& path) { menus.OpenDocument(path); });
   });
   return QApplication::exec();
 }

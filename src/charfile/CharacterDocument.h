@@ -3,9 +3,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvard::charfile {
+
+// The store's rows of the six characteristics, in the order of a document's upp.
+inline constexpr std::array<std::string_view, 6> kUppAttributes = {
+    "Strength", "Dexterity", "Endurance", "Intelligence", "Education", "Social"};
 
 // One entry of a counted list: its name and its count, as texts.
 struct CountedEntry {

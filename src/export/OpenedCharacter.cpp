@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
 #include "store/DatabaseFile.h"
 #include "store/StoreSchema.h"
 

@@ -10,7 +10,8 @@
 #include "career/Reenlistment.h"
 #include "career/SkillRoll.h"
 #include "career/Training.h"
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
+#include "charfile/CharacterWriter.h"
 #include "rules/Characteristics.h"
 
 namespace halvard::sequence {
@@ -119,73 +120,27 @@ bool Controller::CheckBox_Change(std::string_view name, bool on) {
 }
 
 bool Controller::Continue(std::string_view button) {
-  using Handler = void (Controller::*)();
-  static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-      {"ServiceButton", &Controller::ServiceButton_Action},
-      {"MAButton", &Controller::MAButton_Action},
-      {"NAButton", &Controller::NAButton_Action},
-      {"ArmButton", &Controller::ArmButton_Action},
-      {"GAButton", &Controller::GAButton_Action},
-      {"HonorsButton", &Controller::HonorsButton_Action},
-      {"XTButton", &Controller::XTButton_Action},
-      {"ReenlistButton", &Controller::ReenlistButton_Action},
-      {"AideButton", &Controller::AideButton_Action},
-      {"SkillButton", &Controller::SkillButton_Action},
-      {"MusterButton", &Controller::MusterButton_Action},
+  // Each page's Continue and the career step it runs.
+  static constexpr std::pair<std::string_view, void (*)(state::Record&)> kSteps[] = {
+      {"ServiceButton", career::ServiceButton_Action},
+      {"MAButton", career::MAButton_Action},
+      {"NAButton", career::NAButton_Action},
+      {"ArmButton", career::ArmButton_Action},
+      {"GAButton", career::GAButton_Action},
+      {"HonorsButton", career::HonorsButton_Action},
+      {"XTButton", career::XTButton_Action},
+      {"ReenlistButton", career::ReenlistButton_Action},
+      {"AideButton", career::AideButton_Action},
+      {"SkillButton", career::SkillButton_Action},
+      {"MusterButton", career::MusterButton_Action},
   };
-  for (const auto& [name, handler] : kHandlers) {
+  for (const auto& [name, step] : kSteps) {
     if (name != button) continue;
     if (!record_.panel.Usable(name)) return false;
-    (this->*handler)();
+    RunStep(step);
     return true;
   }
   throw std::out_of_range("no Continue button '" + std::string(button) + "'");
-}
-
-void Controller::ServiceButton_Action() {
-  RunStep(career::ServiceButton_Action);
-}
-
-void Controller::MAButton_Action() {
-  RunStep(career::MAButton_Action);
-}
-
-void Controller::NAButton_Action() {
-  RunStep(career::NAButton_Action);
-}
-
-void Controller::ArmButton_Action() {
-  RunStep(career::ArmButton_Action);
-}
-
-void Controller::GAButton_Action() {
-  RunStep(career::GAButton_Action);
-}
-
-void Controller::HonorsButton_Action() {
-  RunStep(career::HonorsButton_Action);
-}
-
-void Controller::XTButton_Action() {
-  // Without a chosen arm there is nothing to cross-train in.
-  if (record_.panel.Selected("XTRadioButton") < 0) return;
-  RunStep(career::XTButton_Action);
-}
-
-void Controller::ReenlistButton_Action() {
-  RunStep(career::ReenlistButton_Action);
-}
-
-void Controller::AideButton_Action() {
-  RunStep(career::AideButton_Action);
-}
-
-void Controller::SkillButton_Action() {
-  RunStep(career::SkillButton_Action);
-}
-
-void Controller::MusterButton_Action() {
-  RunStep(career::MusterButton_Action);
 }
 
 bool Controller::FileSaveMenuItem_Action(charfile::FileDialogs& dialogs,

@@ -52,24 +52,12 @@ class Controller {
   // changes) when the box is disabled or its page is not the one shown.
   bool CheckBox_Change(std::string_view name, bool on);
 
-  // A page's Continue button pressed, by its name ("ArmButton"): its step runs, then the pages
+  // A page's Continue button pressed, by its name ("ArmButton"): the button's handler among the
+  // career steps (career::ArmButton_Action) runs on one connection to the store, then the pages
   // it shows. False (and nothing runs) when the button is disabled or its page is not the one
   // shown (the service page hidden counts as not shown). An unknown name throws
   // std::out_of_range.
   bool Continue(std::string_view button);
-
-  // The Continue handlers; each runs its step, whatever the button's state.
-  void ServiceButton_Action();
-  void MAButton_Action();
-  void NAButton_Action();
-  void ArmButton_Action();
-  void GAButton_Action();
-  void HonorsButton_Action();
-  void XTButton_Action();
-  void ReenlistButton_Action();
-  void AideButton_Action();
-  void SkillButton_Action();
-  void MusterButton_Action();
 
   // The character file. Save Character… asks for a file through the dialogs and writes the
   // character; Open Character… asks for one and reads it; the desktop's request to open a

@@ -8,8 +8,8 @@
 #include <QMimeData>
 
 #include "Widgets.h"
+#include "charfile/CharacterWriter.h"
 #include "charfile/FileDialogs.h"
-#include "charfile/FileModule.h"
 #include "export/Markdown.h"
 #include "export/PlainText.h"
 
@@ -18,12 +18,11 @@ namespace halvard::ui {
 namespace {
 
 QString Filter(const exporting::FormatInfo& info) {
-  return QStringLiteral("%1 (*%2)")
-      .arg(Q(std::string(info.description)), Q(std::string(info.extension)));
+  return QStringLiteral("%1 (*%2)").arg(ToQString(info.description), ToQString(info.extension));
 }
 
 QString Suffix(exporting::ExportFormat format) {
-  return Q(std::string(exporting::InfoOf(format).extension.substr(1)));
+  return ToQString(exporting::InfoOf(format).extension.substr(1));
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ bool HasCharacter(const state::Record& record) {
 void ExportCommands::CopyCharacter(state::Record& record, const std::string& today) {
   const exporting::Character character = exporting::ReadCharacter(record, today);
   auto* data = new QMimeData;
-  data->setText(Q(exporting::PlainText(character)));
+  data->setText(ToQString(exporting::PlainText(character)));
   data->setData(QStringLiteral("text/markdown"),
                 QByteArray::fromStdString(exporting::Markdown(character)));
   QGuiApplication::clipboard()->setMimeData(data);
@@ -50,8 +49,8 @@ void ExportCommands::Export(QWidget* window, state::Record& record, const std::s
   for (const exporting::FormatInfo& info : exporting::kFormats) filters << Filter(info);
   exporting::ExportFormat format = lastFormat_;
   QFileDialog dialog(window, QStringLiteral("Export Character"),
-                     QDir(Q(charfile::DocumentsFolder()))
-                         .filePath(Q(exporting::ExportFileName(suggested, format))));
+                     QDir(ToQString(charfile::DocumentsFolder()))
+                         .filePath(ToQString(exporting::ExportFileName(suggested, format))));
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(Filter(exporting::InfoOf(format)));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -67,18 +66,17 @@ void ExportCommands::Export(QWidget* window, state::Record& record, const std::s
     if (chosen.isEmpty()) return;
     QString name = QFileInfo(chosen.front()).fileName();
     for (const exporting::FormatInfo& info : exporting::kFormats) {
-      const QString extension = Q(std::string(info.extension));
+      const QString extension = ToQString(info.extension);
       if (name.endsWith(extension, Qt::CaseInsensitive)) name.chop(extension.size());
     }
-    if (!name.isEmpty())
-      dialog.selectFile(name + Q(std::string(exporting::InfoOf(format).extension)));
+    if (!name.isEmpty()) dialog.selectFile(name + ToQString(exporting::InfoOf(format).extension));
   });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const auto chosen = filters.indexOf(dialog.selectedNameFilter());
   if (chosen >= 0) format = exporting::kFormats[static_cast<std::size_t>(chosen)].format;
   lastFormat_ = format;
 
-  const std::string path = S(dialog.selectedFiles().front());
+  const std::string path = dialog.selectedFiles().front().toStdString();
   const auto written =
       exporting::ExportToFile(exporting::ReadCharacter(record, today), format, path);
   if (written.ok()) return;

@@ -33,8 +33,8 @@ namespace {
 
 // The line as the view shows it: cut after kShownLineChars characters.
 QString ShownText(const std::string& text) {
-  if (text.size() <= LogView::kShownLineChars) return Q(text);
-  return Q(store::Excerpt(text, LogView::kShownLineChars));
+  if (text.size() <= LogView::kShownLineChars) return ToQString(text);
+  return ToQString(store::Excerpt(text, LogView::kShownLineChars));
 }
 
 // The characters a line takes in the view, by the same measure as its cut.

@@ -196,7 +196,7 @@ QLabel* PageLabel(QFrame* frame, const char* name, const QString& text, const Sp
 
 // Whether a log line tells the outcome of a step that a user must not miss.
 bool OfNote(const std::string& line) {
-  const QString text = Q(line);
+  const QString text = ToQString(line);
   return text.contains(QStringLiteral("failed"), Qt::CaseInsensitive) ||
          text.contains(QStringLiteral("denied"), Qt::CaseInsensitive) ||
          text.startsWith(QStringLiteral("Forced to")) ||
@@ -277,8 +277,9 @@ void MainWindow::BuildHeader(QWidget* central) {
   name_->setAccessibleName(QStringLiteral("Character Name"));
   nameLabel->setBuddy(name_);
   Place(name_, 132, 35, 144, 22);
-  connect(name_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { Act([&] { controller_.NameText_Change(S(text)); }); });
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Act([&] { controller_.NameText_Change(text.toStdString()); });
+  });
 
   QLabel* tlLabel = label("HomeTLStaticText", "Home TL:", 284, 36, 70);
   homeTL_ = new QComboBox(central);
@@ -296,7 +297,7 @@ void MainWindow::BuildHeader(QWidget* central) {
   sexBox->setObjectName(QStringLiteral("SexGroupBox"));
   sexBox->setGeometry(442, 12, 143, 56);
   for (int i = 0; i < 2; ++i) {
-    sex_[i] = new QRadioButton(Q(std::string(state::HeaderFields::kSexes[i])), sexBox);
+    sex_[i] = new QRadioButton(ToQString(state::HeaderFields::kSexes[i]), sexBox);
     sex_[i]->setObjectName(QStringLiteral("SexRadioButton[%1]").arg(i));
     Place(sex_[i], i == 0 ? 9 : 70, 25, 0, 20);
     connect(sex_[i], &QRadioButton::clicked, this,
@@ -357,11 +358,11 @@ void MainWindow::BuildHeader(QWidget* central) {
   Place(term_, 567, 163, 18, 22);
 
   for (QLineEdit* field : {name_, nobility_, age_, service_, arm_, rank_, term_}) {
-    controls_[S(field->objectName())] = field;
+    controls_[field->objectName().toStdString()] = field;
   }
-  for (QLineEdit* field : upp_) controls_[S(field->objectName())] = field;
+  for (QLineEdit* field : upp_) controls_[field->objectName().toStdString()] = field;
   controls_["HomeTLPopupMenu"] = homeTL_;
-  for (QRadioButton* option : sex_) controls_[S(option->objectName())] = option;
+  for (QRadioButton* option : sex_) controls_[option->objectName().toStdString()] = option;
 }
 
 void MainWindow::BuildPages(QWidget* central) {
@@ -370,9 +371,9 @@ void MainWindow::BuildPages(QWidget* central) {
   stack_->setGeometry(10, 211, 580, 297);
   for (int page = 0; page < 13; ++page) {
     auto* holder = new QWidget(stack_);
-    holder->setObjectName(QStringLiteral("%1Page").arg(Q(std::string(state::kPageNames[page]))));
+    holder->setObjectName(QStringLiteral("%1Page").arg(ToQString(state::kPageNames[page])));
     auto* frame = new QFrame(holder);
-    frame->setObjectName(QStringLiteral("%1Panel").arg(Q(std::string(state::kPageNames[page]))));
+    frame->setObjectName(QStringLiteral("%1Panel").arg(ToQString(state::kPageNames[page])));
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setGeometry(kFrameLeft - 10, kFrameTop - 211, kFrameWidth, kFrameHeight);
@@ -429,7 +430,7 @@ void MainWindow::BuildPage(int page) {
             std::pair{"SkillStaffStaticText", "Staff"},
             std::pair{"SkillShpStaticText", "Shipboard"}}) {
         auto* label = static_cast<QLabel*>(controls_.at(column));
-        label->setText(Q(career::SkillTableColumn(record_, category)));
+        label->setText(ToQString(career::SkillTableColumn(record_, category)));
         label->adjustSize();
       }
       QLabel* skillRoll =
@@ -497,7 +498,7 @@ void MainWindow::BuildNextPageLater() {
 
 void MainWindow::BuildPanelControl(const state::NamedControl& named) {
   QFrame* frame = frames_[named.page];
-  const QString name = Q(named.name);
+  const QString name = ToQString(named.name);
   QWidget* made = nullptr;
   if (named.kind == ControlKind::kButton) {
     auto* button = new QPushButton(QStringLiteral("Continue"), frame);
@@ -515,7 +516,7 @@ void MainWindow::BuildPanelControl(const state::NamedControl& named) {
     if (named.kind == ControlKind::kOption || named.kind == ControlKind::kCheckBox) {
       QAbstractButton* button = nullptr;
       if (named.kind == ControlKind::kOption) {
-        auto* option = new QRadioButton(Q(named.control.text), frame);
+        auto* option = new QRadioButton(ToQString(named.control.text), frame);
         // The rules decide which option is selected: the view only shows it. The group is one
         // Tab stop, and the arrow keys choose within it, as the desktop's own option groups do.
         option->setAutoExclusive(false);
@@ -526,7 +527,7 @@ void MainWindow::BuildPanelControl(const state::NamedControl& named) {
                   Act([&] { controller_.ChooseOption(group, index); });
                 });
       } else {
-        button = new QCheckBox(Q(named.control.text), frame);
+        button = new QCheckBox(ToQString(named.control.text), frame);
         connect(button, &QCheckBox::clicked, this, [this, key = named.name](bool on) {
           Act([&] { controller_.CheckBox_Change(key, on); });
         });
@@ -537,8 +538,8 @@ void MainWindow::BuildPanelControl(const state::NamedControl& named) {
       made = button;
     } else {
       const auto text = RuleTexts().find(named.name);
-      const QString words =
-          text != RuleTexts().end() ? QString::fromUtf8(text->second) : Q(named.control.text);
+      const QString words = text != RuleTexts().end() ? QString::fromUtf8(text->second)
+                                                      : ToQString(named.control.text);
       made = PageLabel(frame, named.name.c_str(), words, at);
     }
   }
@@ -553,13 +554,13 @@ void MainWindow::ShowState(const state::NamedControl& named, QWidget* widget) {
     case ControlKind::kCheckBox: {
       auto* button = static_cast<QAbstractButton*>(widget);
       button->setChecked(named.control.selected);
-      if (named.captionSet) button->setText(Q(named.control.text));
+      if (named.captionSet) button->setText(ToQString(named.control.text));
       break;
     }
     case ControlKind::kLabel: {
       auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != Q(named.control.text)) {
-        label->setText(Q(named.control.text));
+      if (label->text() != ToQString(named.control.text)) {
+        label->setText(ToQString(named.control.text));
         FitHeight(label);
       }
       break;
@@ -606,7 +607,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                      : key == Qt::Key_Left || key == Qt::Key_Up  ? -1
                                                                  : 0;
     if (step != 0) {
-      const std::string name = S(watched->objectName());
+      const std::string name = watched->objectName().toStdString();
       for (const state::NamedControl& named : record_.panel.All()) {
         if (named.name == name && named.kind == ControlKind::kOption) {
           ArrowToOption(named, step);
@@ -652,7 +653,7 @@ void MainWindow::Act(const std::function<void()>& action) {
   const std::vector<store::LogLine>& lines = record_.log.Lines();
   QStringList notes;
   for (std::size_t i = lines.size() >= linesBefore ? linesBefore : 0; i < lines.size(); ++i) {
-    if (OfNote(lines[i].text)) notes << Q(lines[i].text);
+    if (OfNote(lines[i].text)) notes << ToQString(lines[i].text);
   }
   if (!notes.isEmpty()) {
     note_ = notes.join(QStringLiteral(". ")) + QLatin1Char('.');
@@ -696,11 +697,12 @@ bool MainWindow::MaybeKeepCharacter() {
     answer = askKeep_();
   } else {
     const std::string& name = record_.header.NameText;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvard"),
-                    name.empty()
-                        ? QStringLiteral("Save the character before it is closed?")
-                        : QStringLiteral("Save \u201c%1\u201d before it is closed?").arg(Q(name)),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Halvard"),
+        name.empty()
+            ? QStringLiteral("Save the character before it is closed?")
+            : QStringLiteral("Save \u201c%1\u201d before it is closed?").arg(ToQString(name)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setInformativeText(QStringLiteral("Changes since it was last saved will be lost."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -723,23 +725,23 @@ bool MainWindow::MaybeKeepCharacter() {
 
 void MainWindow::Render() {
   const state::HeaderFields& header = record_.header;
-  if (S(name_->text()) != header.NameText) {
+  if (name_->text().toStdString() != header.NameText) {
     // A name put in by the program (a file opened) shows from its start.
-    name_->setText(Q(header.NameText));
+    name_->setText(ToQString(header.NameText));
     name_->setCursorPosition(0);
   }
   homeTL_->setCurrentText(QString::number(header.HomeTL));
   sex_[header.Sex == 1 ? 1 : 0]->setChecked(true);
-  for (int i = 0; i < 6; ++i) upp_[i]->setText(Q(header.Upp[i]));
-  nobility_->setText(Q(header.NobilityText));
-  age_->setText(Q(header.AgeText));
-  service_->setText(Q(header.ServiceText));
-  arm_->setText(Q(header.ArmText));
+  for (int i = 0; i < 6; ++i) upp_[i]->setText(ToQString(header.Upp[i]));
+  nobility_->setText(ToQString(header.NobilityText));
+  age_->setText(ToQString(header.AgeText));
+  service_->setText(ToQString(header.ServiceText));
+  arm_->setText(ToQString(header.ArmText));
   // The longest rank titles are shown in the small font rather than cut off.
   rank_->setFont(SystemFont());
-  if (!TextFits(rank_, Q(header.RankText))) rank_->setFont(SmallFont());
-  rank_->setText(Q(header.RankText));
-  term_->setText(Q(header.TermText));
+  if (!TextFits(rank_, ToQString(header.RankText))) rank_->setFont(SmallFont());
+  rank_->setText(ToQString(header.RankText));
+  term_->setText(ToQString(header.TermText));
 
   const state::PagePanel& panel = record_.panel;
   BuildPage(panel.page);

@@ -19,7 +19,7 @@ QString Filter(const charfile::FileType& type) {
 std::optional<std::string> Ask(QWidget* window, QFileDialog::AcceptMode mode,
                                const std::string& prompt, const QString& start,
                                const charfile::FileType& type) {
-  QFileDialog dialog(window, Q(prompt), start, Filter(type));
+  QFileDialog dialog(window, ToQString(prompt), start, Filter(type));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
@@ -27,18 +27,20 @@ std::optional<std::string> Ask(QWidget* window, QFileDialog::AcceptMode mode,
                                             static_cast<qsizetype>(type.extension.size()) - 1));
   dialog.setWindowModality(Qt::WindowModal);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return S(dialog.selectedFiles().front());
+  return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::AskSavePath(const charfile::SaveRequest& request) {
   return Ask(window_, QFileDialog::AcceptSave, request.prompt,
-             QDir(Q(request.folder)).filePath(Q(request.suggestedName)), request.filter);
+             QDir(ToQString(request.folder)).filePath(ToQString(request.suggestedName)),
+             request.filter);
 }
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const charfile::OpenRequest& request) {
-  return Ask(window_, QFileDialog::AcceptOpen, request.prompt, Q(request.folder), request.filter);
+  return Ask(window_, QFileDialog::AcceptOpen, request.prompt, ToQString(request.folder),
+             request.filter);
 }
 
 std::string LocaleToday::ShortDate() const {

@@ -12,7 +12,7 @@ void QtMessages::Beep() {
 }
 
 void QtMessages::Show(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvard"), Q(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Halvard"), ToQString(text), QMessageBox::Ok,
                   window_);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setWindowModality(window_ ? Qt::WindowModal : Qt::ApplicationModal);

@@ -21,7 +21,7 @@ QString ModifiersText(const store::RollRequest& request) {
   if (request.modifiers.empty()) return QStringLiteral("none");
   QStringList parts;
   for (const store::RollModifier& modifier : request.modifiers) {
-    parts << QString::fromStdString(store::SignedNumber(modifier.value) + " " + modifier.reason);
+    parts << ToQString(store::SignedNumber(modifier.value) + " " + modifier.reason);
   }
   return parts.join(QStringLiteral(", "));
 }
@@ -41,9 +41,8 @@ RollDialog::RollDialog(const store::RollRequest& request, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 14, 20, 14);
-  auto* purpose =
-      MakeLabel(this, QStringLiteral("RollPurposeText"), QString::fromStdString(request.purpose),
-                SystemFont(true), Qt::AlignLeft | Qt::AlignVCenter);
+  auto* purpose = MakeLabel(this, QStringLiteral("RollPurposeText"), ToQString(request.purpose),
+                            SystemFont(true), Qt::AlignLeft | Qt::AlignVCenter);
   layout->addWidget(purpose);
 
   auto* form = new QFormLayout;

@@ -51,7 +51,7 @@ void RollsView::Show(const store::RollJournal& rolls, bool hasCharacter) {
   if (entries.size() == shown_) return;
   QStringList lines;
   for (std::size_t i = shown_; i < entries.size(); ++i) {
-    lines << QString::fromStdString(store::RollLine(entries[i]));
+    lines << ToQString(store::RollLine(entries[i]));
   }
   text_->appendPlainText(lines.join(QLatin1Char('\n')));
   shown_ = entries.size();

@@ -18,7 +18,7 @@ SelectSkillDialog::SelectSkillDialog(const std::string& caption,
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(401, 250);
 
-  caption_ = MakeLabel(this, QStringLiteral("SkillsStaticText"), Q(caption), SystemFont(),
+  caption_ = MakeLabel(this, QStringLiteral("SkillsStaticText"), ToQString(caption), SystemFont(),
                        Qt::AlignCenter);
   Place(caption_, 20, 14, 361, 20);
 
@@ -28,7 +28,7 @@ SelectSkillDialog::SelectSkillDialog(const std::string& caption,
   menu_ = new QComboBox(this);
   menu_->setObjectName(QStringLiteral("SkillsPopupMenu"));
   menu_->setAccessibleName(QStringLiteral("Available skills"));
-  for (const std::string& item : items) menu_->addItem(Q(item));
+  for (const std::string& item : items) menu_->addItem(ToQString(item));
   selectLabel->setBuddy(menu_);
   Place(selectLabel, 20, 63, 155, 20);
   Place(menu_, 182, 63, 199, 20);
@@ -51,8 +51,9 @@ SelectSkillDialog::SelectSkillDialog(const std::string& caption,
   Place(select_, 301, 210, 80, 20);
 
   const auto describeCurrent = [this] {
-    description_->setPlainText(menu_->currentIndex() < 0 ? QString()
-                                                         : Q(describe_(S(menu_->currentText()))));
+    description_->setPlainText(menu_->currentIndex() < 0
+                                   ? QString()
+                                   : ToQString(describe_(menu_->currentText().toStdString())));
   };
   connect(menu_, &QComboBox::currentIndexChanged, this, describeCurrent);
   connect(select_, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,7 +63,7 @@ SelectSkillDialog::SelectSkillDialog(const std::string& caption,
 }
 
 std::string SelectSkillDialog::Chosen() const {
-  return menu_->currentIndex() < 0 ? std::string() : S(menu_->currentText());
+  return menu_->currentIndex() < 0 ? std::string() : menu_->currentText().toStdString();
 }
 
 }  // namespace halvard::ui

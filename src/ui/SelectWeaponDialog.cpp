@@ -31,7 +31,7 @@ SelectWeaponDialog::SelectWeaponDialog(const std::vector<std::string>& weapons,
   menu_ = new QComboBox(this);
   menu_->setObjectName(QStringLiteral("WeaponPopupMenu"));
   menu_->setAccessibleName(QStringLiteral("Weapons"));
-  for (const std::string& weapon : weapons) menu_->addItem(Q(weapon));
+  for (const std::string& weapon : weapons) menu_->addItem(ToQString(weapon));
   Place(options_[0], 20, 63, 0, 20);
   Place(menu_, 182, 63, 199, 20);
 
@@ -67,7 +67,7 @@ SelectWeaponDialog::SelectWeaponDialog(const std::vector<std::string>& weapons,
 
 void SelectWeaponDialog::WeaponChanged() {
   const std::string weapon = Weapon();
-  description_->setPlainText(weapon.empty() ? QString() : Q(describe_(weapon)));
+  description_->setPlainText(weapon.empty() ? QString() : ToQString(describe_(weapon)));
   const bool raise = !weapon.empty() && raiseEnabled_(weapon);
   if (!raise && options_[1]->isChecked()) {
     // A raise that is no longer offered is no longer chosen.
@@ -84,7 +84,7 @@ void SelectWeaponDialog::UpdateSelectButton() {
 }
 
 std::string SelectWeaponDialog::Weapon() const {
-  return menu_->currentIndex() < 0 ? std::string() : S(menu_->currentText());
+  return menu_->currentIndex() < 0 ? std::string() : menu_->currentText().toStdString();
 }
 
 int SelectWeaponDialog::Option() const {

@@ -27,14 +27,15 @@ SkillBrowser::SkillBrowser(AllSkills allSkills, Describe describe, QWidget* pare
   description_->setGeometry(214, 14, 167, 216);
 
   connect(list_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-    description_->setPlainText(name.isEmpty() ? QString() : Q(describe_(S(name))));
+    description_->setPlainText(name.isEmpty() ? QString()
+                                              : ToQString(describe_(name.toStdString())));
   });
 }
 
 void SkillBrowser::Refill() {
   const QString selected = list_->currentItem() ? list_->currentItem()->text() : QString();
   list_->clear();
-  for (const std::string& name : allSkills_()) list_->addItem(Q(name));
+  for (const std::string& name : allSkills_()) list_->addItem(ToQString(name));
   if (!selected.isEmpty()) {
     const auto found = list_->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty()) list_->setCurrentItem(found.front());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QFrame;
 class QLineEdit;
@@ -13,12 +14,9 @@ class QWidget;
 
 namespace halvard::ui {
 
-// UTF-8 texts of the core to and from Qt's.
-inline QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-inline std::string S(const QString& text) {
-  return text.toStdString();
+// A UTF-8 text of the core as Qt's text; QString::toStdString() is the way back.
+inline QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // The small system font (rule texts, small check boxes), optionally bold.

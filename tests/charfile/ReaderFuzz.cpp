@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "charfile/CharacterReader.h"
 #include "charfile/DocumentXml.h"
-#include "charfile/FileModule.h"
+#include "store/Text.h"
 
 using namespace halvard::charfile;
+using halvard::store::HexDigitValue;
+using halvard::store::LeadingInteger;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -26,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long long sum = HomeTechLevel(document);
   for (const std::string* number :
        {&document.age, &document.cash, &document.pension_amount, &document.rank_number}) {
-    sum += Int(*number);
+    sum += LeadingInteger(*number);
   }
-  for (const std::string& digit : document.upp) sum += unhx(digit);
+  for (const std::string& digit : document.upp) sum += HexDigitValue(digit);
   for (const auto* list :
        {&document.assignments, &document.awards, &document.skills, &document.possessions}) {
-    for (const CountedEntry& entry : *list) sum += Int(entry.count);
+    for (const CountedEntry& entry : *list) sum += LeadingInteger(entry.count);
   }
   if (HomeTechLevel(document) < 0 || HomeTechLevel(document) > 15) std::abort();
   (void)sum;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "TestRecord.h"
+#include "career/CrossTraining.h"
 #include "sequence/Controller.h"
 #include "state/StoreValues.h"
 
@@ -108,7 +109,8 @@ TEST_F(ControllerTest, TheXTContinueWaitsForAnArm) {
   controller.ShowPage(state::kXTPage);
   EXPECT_FALSE(panel.Item("XTButton").enabled);
   EXPECT_FALSE(controller.Continue("XTButton"));
-  controller.XTButton_Action();
+  // Its step, run whatever the button's state, does nothing without an arm either.
+  career::XTButton_Action(t.record);
   EXPECT_THAT(LogLines(t.record), IsEmpty());
 
   EXPECT_TRUE(controller.ChooseOption("XTRadioButton", 1));

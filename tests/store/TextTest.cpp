@@ -68,5 +68,28 @@ TEST(Text, FirstBytesNeverCutsACharacter) {
   for (const auto& [text, bytes, first] : cases) EXPECT_EQ(FirstBytes(text, bytes), first) << text;
 }
 
+TEST(Text, DigitsAndLeadingNumbersReadWhatTheCharacterFileAllows) {
+  const std::pair<const char*, int> hex[] = {{"0", 0}, {"9", 9}, {"A", 10}, {"f", 15}, {"10", 0},
+                                             {"", 0},  {"G", 0}, {" 1", 0}, {"-", 0},  {"é", 0}};
+  for (const auto& [text, value] : hex) EXPECT_EQ(HexDigitValue(text), value) << text;
+  const std::pair<const char*, int> ints[] = {
+      {"42", 42},
+      {"-7", -7},
+      {"+3", 3},
+      {"  12", 12},
+      {"3.9", 3},
+      {"-3.9", -3},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {".5", 0},
+      {"99999999999", 2147483647},
+      {"-99999999999", -2147483647 - 1},
+      {"2147483647", 2147483647},
+  };
+  for (const auto& [text, value] : ints) EXPECT_EQ(LeadingInteger(text), value) << text;
+}
+
 }  // namespace
 }  // namespace halvard::store

@@ -19,11 +19,11 @@ TEST_F(Dialogs, ASkillChoiceIsAnsweredInItsDialog) {
   std::string caption, description, shownLog;
   bool windowModal = false;
   answerSkill = [&](ui::SelectSkillDialog& dialog) {
-    caption = dialog.findChild<QLabel*>("SkillsStaticText")->text().toStdString();
+    caption = dialog.findChild<QLabel*>(QStringLiteral("SkillsStaticText"))->text().toStdString();
     windowModal = dialog.windowModality() == Qt::WindowModal && dialog.parentWidget() == &window();
     // The first item is selected and described; the keyboard moves to "Combat Rifleman".
     EXPECT_EQ(dialog.menu()->currentIndex(), 0);
-    while (dialog.menu()->currentText() != "Combat Rifleman" &&
+    while (dialog.menu()->currentText() != QStringLiteral("Combat Rifleman") &&
            dialog.menu()->currentIndex() + 1 < dialog.menu()->count()) {
       QTest::keyClick(dialog.menu(), Qt::Key_Down);
     }

@@ -31,13 +31,13 @@ std::string ReadText(const fs::path& path) {
 }
 
 TEST_F(Sharing, BothCommandsWaitForACharacter) {
-  QAction* copy = app->Item("EditCopyCharacterMenuItem");
-  QAction* exporting = app->Item("FileExportMenuItem");
+  QAction* copy = MenuItem("EditCopyCharacterMenuItem");
+  QAction* exporting = MenuItem("FileExportMenuItem");
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(exporting, nullptr);
-  EXPECT_EQ(copy->text(), "Copy C&haracter");
-  EXPECT_EQ(copy->shortcut().toString(), "Ctrl+Shift+C");
-  EXPECT_EQ(exporting->text(), "&Export…");
+  EXPECT_EQ(copy->text(), QStringLiteral("Copy C&haracter"));
+  EXPECT_EQ(copy->shortcut().toString(), QStringLiteral("Ctrl+Shift+C"));
+  EXPECT_EQ(exporting->text(), QStringLiteral("&Export…"));
   EXPECT_FALSE(copy->isEnabled());
   EXPECT_FALSE(exporting->isEnabled());
 
@@ -49,7 +49,7 @@ TEST_F(Sharing, BothCommandsWaitForACharacter) {
 TEST_F(Sharing, CopyCharacterPutsTheStatBlockAndTheSheetOnTheClipboard) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   Widget<QLineEdit>("NameText")->setFocus();
-  QTest::keyClicks(Widget<QLineEdit>("NameText"), "Ada Vorn");
+  QTest::keyClicks(Widget<QLineEdit>("NameText"), QStringLiteral("Ada Vorn"));
   QGuiApplication::clipboard()->clear();
 
   // The shortcut from the focused name field, as a user copies.
@@ -62,13 +62,13 @@ TEST_F(Sharing, CopyCharacterPutsTheStatBlockAndTheSheetOnTheClipboard) {
   EXPECT_EQ(data->data(QStringLiteral("text/markdown")).toStdString(),
             exporting::Markdown(character));
   // The name field's own text stays as it was.
-  EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), "Ada Vorn");
+  EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), QStringLiteral("Ada Vorn"));
 }
 
 TEST_F(Sharing, ExportWritesTheFormOfTheChosenFilterUnderTheSuggestedName) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   Widget<QLineEdit>("NameText")->setFocus();
-  QTest::keyClicks(Widget<QLineEdit>("NameText"), "Ada Vorn");
+  QTest::keyClicks(Widget<QLineEdit>("NameText"), QStringLiteral("Ada Vorn"));
   const exporting::Character character = exporting::ReadCharacter(record(), ui::LocaleShortDate());
 
   for (std::size_t i : {1u, 2u, 0u}) {
@@ -89,7 +89,7 @@ TEST_F(Sharing, ExportWritesTheFormOfTheChosenFilterUnderTheSuggestedName) {
     };
     // A name typed without an extension gets the filter's.
     answerFile = (folder.path() / ("sheet-" + std::string(format.name))).string();
-    app->Item("FileExportMenuItem")->trigger();
+    MenuItem("FileExportMenuItem")->trigger();
     EXPECT_EQ(suggested, "Ada Vorn" + std::string(format.extension));
     const fs::path written = answerFile + std::string(format.extension);
     ASSERT_TRUE(fs::exists(written));
@@ -103,7 +103,7 @@ TEST_F(Sharing, ExportWritesTheFormOfTheChosenFilterUnderTheSuggestedName) {
   beforeFileAnswer = nullptr;
   answerFile.clear();
   dialogs.clear();
-  app->Item("FileExportMenuItem")->trigger();
+  MenuItem("FileExportMenuItem")->trigger();
   EXPECT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 5);
 }
@@ -114,7 +114,7 @@ TEST_F(Sharing, PicturesOfTheMenusAndTheExportDialog) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   const fs::path pictures = ScreenshotFolder();
   for (const char* name : {"FileMenu", "EditMenu"}) {
-    auto* menu = app->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+    auto* menu = menus->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
     ASSERT_NE(menu, nullptr);
     menu->popup(window().mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
@@ -126,7 +126,7 @@ TEST_F(Sharing, PicturesOfTheMenusAndTheExportDialog) {
     EXPECT_TRUE(dialog.grab().save(
         QString::fromStdString((pictures / "sharing-export-dialog.png").string())));
   };
-  app->Item("FileExportMenuItem")->trigger();
+  MenuItem("FileExportMenuItem")->trigger();
   EXPECT_TRUE(fs::exists(pictures / "sharing-export-dialog.png"));
 }
 

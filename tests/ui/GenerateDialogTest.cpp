@@ -21,7 +21,7 @@
 
 #include "GuiFixture.h"
 #include "PdfText.h"
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
 #include "ui/GenerateDialog.h"
 #include "ui/RosterModel.h"
 
@@ -38,7 +38,7 @@ class Generate : public GuiTest {
   // The dialog opened through its menu shortcut, with the keyboard in it.
   ui::GenerateDialog& Open() {
     QTest::keyClick(&window(), Qt::Key_G, Qt::ControlModifier);
-    ui::GenerateDialog* dialog = app->generateDialog();
+    ui::GenerateDialog* dialog = menus->generateDialog();
     EXPECT_NE(dialog, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     return *dialog;

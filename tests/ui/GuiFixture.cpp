@@ -22,9 +22,9 @@ GuiTest::GuiTest() {
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
   // The program rolls, whatever an earlier test left in the settings.
-  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
-  session = std::make_unique<ui::Session>(locations, dice);
-  app = std::make_unique<app::App>(*session, 0, 1);
+  QSettings().remove(QLatin1String(app::MenuCommands::kOwnDiceKey));
+  workspace = std::make_unique<ui::Workspace>(locations, dice);
+  menus = std::make_unique<app::MenuCommands>(*workspace, 0, 1);
 
   answerSkill = [](ui::SelectSkillDialog&) { Key(Qt::Key_Return); };
   answerWeapon = [](ui::SelectWeaponDialog& dialog) {
@@ -52,8 +52,8 @@ GuiTest::GuiTest() {
 
 GuiTest::~GuiTest() {
   watcher_.stop();
-  app.reset();
-  session.reset();
+  menus.reset();
+  workspace.reset();
 }
 
 void GuiTest::AnswerDialogs() {
@@ -93,6 +93,12 @@ void GuiTest::AnswerDialogs() {
     other->reject();
   }
   answering_ = false;
+}
+
+QAction* GuiTest::MenuItem(const std::string& name) {
+  QAction* item = menus->Item(QString::fromStdString(name));
+  EXPECT_NE(item, nullptr) << name;
+  return item;
 }
 
 void GuiTest::Click(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
@@ -13,13 +14,13 @@
 #include <vector>
 
 #include "TestRecord.h"
-#include "app/App.h"
+#include "app/MenuCommands.h"
 #include "store/Dice.h"
 #include "ui/MainWindow.h"
 #include "ui/RollDialog.h"
 #include "ui/SelectSkillDialog.h"
 #include "ui/SelectWeaponDialog.h"
-#include "ui/Session.h"
+#include "ui/Workspace.h"
 
 namespace halvard::test {
 
@@ -31,8 +32,8 @@ class GuiTest : public ::testing::Test {
   GuiTest();
   ~GuiTest() override;
 
-  ui::MainWindow& window() { return session->window(); }
-  state::Record& record() { return session->record(); }
+  ui::MainWindow& window() { return workspace->window(); }
+  state::Record& record() { return workspace->record(); }
 
   template <class T = QWidget>
   T* Widget(const std::string& name) {
@@ -41,6 +42,8 @@ class GuiTest : public ::testing::Test {
     return qobject_cast<T*>(found);
   }
 
+  // A menu item by its name ("FileSaveMenuItem").
+  QAction* MenuItem(const std::string& name);
   // A mouse click on a named control.
   void Click(const std::string& name);
   // The widget with the keyboard focus (the active window itself when none has it).
@@ -77,8 +80,8 @@ class GuiTest : public ::testing::Test {
 
   TempFolder folder;
   store::ScriptedDice dice;
-  std::unique_ptr<ui::Session> session;
-  std::unique_ptr<app::App> app;
+  std::unique_ptr<ui::Workspace> workspace;
+  std::unique_ptr<app::MenuCommands> menus;
 
  private:
   void AnswerDialogs();

@@ -121,7 +121,7 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
   header.TermText = "4";
 
   // The longest texts each header field shows.
-  const std::vector<std::pair<std::string, std::vector<QString>>> longest = {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> longest = {
       {"RankText", {"Command Sergeant Major", "Lieutenant General"}},
       {"NobilityText", {"Viscountess", "Baronetess"}},
       {"ServiceText", {"Marines"}},
@@ -134,11 +134,11 @@ TEST_F(Layout, EveryPageShowsEveryControlWhole) {
       &header.RankText, &header.NobilityText, &header.ServiceText, &header.ArmText,
       &header.AgeText,  &header.TermText,     &header.Upp[0]};
   for (std::size_t i = 0; i < longest.size(); ++i) {
-    for (const QString& text : longest[i].second) {
-      *fields[i] = text.toStdString();
+    for (const std::string& text : longest[i].second) {
+      *fields[i] = text;
       window().Render();
-      EXPECT_TRUE(ui::TextFits(Widget<QLineEdit>(longest[i].first), text))
-          << longest[i].first << " " << text.toStdString();
+      EXPECT_TRUE(ui::TextFits(Widget<QLineEdit>(longest[i].first), QString::fromStdString(text)))
+          << longest[i].first << " " << text;
     }
   }
   // The pictures show a coherent character: the rolled title (social standing 12, male).

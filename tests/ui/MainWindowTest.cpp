@@ -24,19 +24,20 @@ using Window = GuiTest;
 const std::vector<int> kRoll = {3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3};
 
 TEST_F(Window, StartsAsAnEmptyFixedWindowWithEveryControlOfTheRules) {
-  EXPECT_EQ(window().windowTitle(), "Halvard");
+  EXPECT_EQ(window().windowTitle(), QStringLiteral("Halvard"));
   EXPECT_EQ(window().Content()->size(), QSize(600, 518));
   EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "the window is not resizable";
-  EXPECT_EQ(Widget<QComboBox>("HomeTLPopupMenu")->currentText(), "15");
-  EXPECT_EQ(Widget<QComboBox>("HomeTLPopupMenu")->toolTip(), "Home World Tech Level");
-  EXPECT_EQ(Widget<QLineEdit>("IntText")->toolTip(), "Intelligence");
-  EXPECT_EQ(Widget<QLineEdit>("SocText")->accessibleName(), "Social Standing");
+  EXPECT_EQ(Widget<QComboBox>("HomeTLPopupMenu")->currentText(), QStringLiteral("15"));
+  EXPECT_EQ(Widget<QComboBox>("HomeTLPopupMenu")->toolTip(),
+            QStringLiteral("Home World Tech Level"));
+  EXPECT_EQ(Widget<QLineEdit>("IntText")->toolTip(), QStringLiteral("Intelligence"));
+  EXPECT_EQ(Widget<QLineEdit>("SocText")->accessibleName(), QStringLiteral("Social Standing"));
   EXPECT_TRUE(Widget<QRadioButton>("SexRadioButton[0]")->isChecked());
   for (const char* field : {"StrText", "NobilityText", "AgeText", "RankText", "TermText"}) {
-    EXPECT_EQ(Widget<QLineEdit>(field)->text(), "") << field;
+    EXPECT_EQ(Widget<QLineEdit>(field)->text(), QString()) << field;
   }
   EXPECT_FALSE(window().PageFrame(state::kServicePage)->isVisible());
-  EXPECT_EQ(window().findChild<QStackedWidget*>("PagePanel1")->currentIndex(), 0);
+  EXPECT_EQ(window().findChild<QStackedWidget*>(QStringLiteral("PagePanel1"))->currentIndex(), 0);
   EXPECT_EQ(window().Log(), nullptr) << "the log opens with its first line";
 
   for (const state::NamedControl& named : record().panel.All()) {
@@ -48,19 +49,19 @@ TEST_F(Window, StartsAsAnEmptyFixedWindowWithEveryControlOfTheRules) {
   }
   EXPECT_FALSE(Widget("ServiceButton")->isEnabled());
   EXPECT_TRUE(Widget("GAButton")->isEnabled());
-  EXPECT_EQ(Widget<QLabel>("MusterTotalStaticText")->text(), "8");
-  EXPECT_EQ(Widget<QRadioButton>("ReenlistRadioButton[1]")->text(), "Muster Out");
+  EXPECT_EQ(Widget<QLabel>("MusterTotalStaticText")->text(), QStringLiteral("8"));
+  EXPECT_EQ(Widget<QRadioButton>("ReenlistRadioButton[1]")->text(), QStringLiteral("Muster Out"));
 }
 
 TEST_F(Window, RollShowsTheCharacterAndOpensTheLog) {
   Roll(kRoll);
-  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
-  EXPECT_EQ(Widget<QLineEdit>("IntText")->text(), "A");
-  EXPECT_EQ(Widget<QLineEdit>("AgeText")->text(), "18");
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), QStringLiteral("7"));
+  EXPECT_EQ(Widget<QLineEdit>("IntText")->text(), QStringLiteral("A"));
+  EXPECT_EQ(Widget<QLineEdit>("AgeText")->text(), QStringLiteral("18"));
   EXPECT_TRUE(window().PageFrame(state::kServicePage)->isVisible());
   ASSERT_NE(window().Log(), nullptr);
   EXPECT_TRUE(window().LogShown());
-  EXPECT_EQ(app->Item("ShowLogMenuItem")->text(), "Hide Log");
+  EXPECT_EQ(MenuItem("ShowLogMenuItem")->text(), QStringLiteral("Hide Log"));
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString().substr(0, 7), "Age=18\n");
   EXPECT_EQ(window().width(), 600 + window().Log()->width()) << "the log opens at the side";
 
@@ -79,8 +80,8 @@ TEST_F(Window, EnlistmentGoesToTheAcademyPage) {
   dice.Queue({6, 6});
   Click("ServiceButton");
   EXPECT_EQ(record().panel.page, state::kMAPage);
-  EXPECT_EQ(window().findChild<QStackedWidget*>("PagePanel1")->currentIndex(), 1);
-  EXPECT_EQ(Widget<QLineEdit>("ServiceText")->text(), "Army");
+  EXPECT_EQ(window().findChild<QStackedWidget*>(QStringLiteral("PagePanel1"))->currentIndex(), 1);
+  EXPECT_EQ(Widget<QLineEdit>("ServiceText")->text(), QStringLiteral("Army"));
   EXPECT_TRUE(window().PageFrame(state::kMAPage)->isVisible());
 }
 
@@ -120,9 +121,9 @@ TEST_F(Window, AnArmIsRecordedAndTrainingFollows) {
   EXPECT_TRUE(Widget("ArmButton")->isEnabled());
   dice.Seed(5);
   Click("ArmButton");
-  EXPECT_EQ(Widget<QLineEdit>("ArmText")->text(), "Infantry");
+  EXPECT_EQ(Widget<QLineEdit>("ArmText")->text(), QStringLiteral("Infantry"));
   EXPECT_NE(record().panel.page, state::kArmPage);
-  EXPECT_NE(Widget<QLineEdit>("TermText")->text(), "");
+  EXPECT_NE(Widget<QLineEdit>("TermText")->text(), QString());
 }
 
 TEST_F(Window, TabGoesFromTheRollButtonToThePageShownBeforeTheLog) {
@@ -152,7 +153,7 @@ TEST_F(Window, CheckBoxesAndHeaderChoicesReachTheRecord) {
 
   auto* name = Widget<QLineEdit>("NameText");
   name->setFocus();
-  QTest::keyClicks(name, "Ada Vorn");
+  QTest::keyClicks(name, QStringLiteral("Ada Vorn"));
   EXPECT_EQ(record().header.NameText, "Ada Vorn");
 
   auto* level = Widget<QComboBox>("HomeTLPopupMenu");
@@ -172,7 +173,7 @@ TEST_F(Window, TheLogShowsTermLinesInBoldAndKeepsItsEndInView) {
   window().Render();
   QTextEdit* text = window().Log()->textArea();
   const QTextBlock last = text->document()->lastBlock();
-  EXPECT_EQ(last.text(), "Term 1 Assignment 2");
+  EXPECT_EQ(last.text(), QStringLiteral("Term 1 Assignment 2"));
   EXPECT_EQ(last.charFormat().fontWeight(), QFont::Bold);
   EXPECT_EQ(last.previous().charFormat().fontWeight(), QFont::Normal);
   EXPECT_EQ(text->toPlainText().toStdString() + "\n", record().log.Text());
@@ -184,7 +185,7 @@ TEST_F(Window, TheLogShowsTermLinesInBoldAndKeepsItsEndInView) {
   record().log.AddToLog("Written while hidden");
   window().Render();
   window().SetLogShown(true);
-  EXPECT_EQ(text->document()->lastBlock().text(), "Written while hidden");
+  EXPECT_EQ(text->document()->lastBlock().text(), QStringLiteral("Written while hidden"));
   EXPECT_EQ(text->toPlainText().toStdString() + "\n", record().log.Text());
 }
 
@@ -201,7 +202,7 @@ TEST_F(Window, AnErrorInAStepIsShownAndTheWindowGoesOn) {
   window().Act([] { throw std::runtime_error("the dice fell off the table"); });
   ASSERT_EQ(messages.size(), 1u);
   Roll(kRoll);
-  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), QStringLiteral("7"));
 }
 
 }  // namespace

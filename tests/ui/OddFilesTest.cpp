@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "GuiFixture.h"
+#include "charfile/CharacterWriter.h"
 #include "charfile/DocumentXml.h"
-#include "charfile/FileModule.h"
 #include "state/CareerLists.h"
 #include "ui/LogView.h"
 
@@ -57,7 +57,7 @@ TEST_F(OddFiles, AnyLogIsShownAtOnceWithinTheViewsBounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app->OpenDocument(QString::fromStdString(FileWithLog("log.vch1", c.log)));
+    menus->OpenDocument(QString::fromStdString(FileWithLog("log.vch1", c.log)));
     ASSERT_TRUE(messages.empty()) << messages.front();
     ASSERT_EQ(record().log.Lines().size(), c.lines);
     QTextDocument* shown = window().Log()->textArea()->document();
@@ -88,8 +88,8 @@ TEST_F(OddFiles, AnyLogIsShownAtOnceWithinTheViewsBounds) {
   record().log.AddToLog("one more");
   window().Render();
   QTextDocument* shown = window().Log()->textArea()->document();
-  EXPECT_EQ(shown->lastBlock().text(), "one more");
-  EXPECT_EQ(shown->lastBlock().previous().text(), "line 99999");
+  EXPECT_EQ(shown->lastBlock().text(), QStringLiteral("one more"));
+  EXPECT_EQ(shown->lastBlock().previous().text(), QStringLiteral("line 99999"));
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString() + "\n", record().log.Text());
 }
@@ -98,7 +98,7 @@ TEST_F(OddFiles, AMessageQuotesAShortPieceOfAValue) {
   const std::string path = (folder.path() / "schema.vch1").string();
   std::ofstream(path, std::ios::binary)
       << "<r><file_info schema=\"" + std::string(3 * 1024 * 1024, '7') + "\"/><c/></r>";
-  app->OpenDocument(QString::fromStdString(path));
+  menus->OpenDocument(QString::fromStdString(path));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.front(),
             "Expected document type: 1, got type: " + std::string(40, '7') + "\u2026");
@@ -112,7 +112,7 @@ TEST_F(OddFiles, ACharacterLeftInTheStoreByAnEarlierRunIsGoneAtStart) {
   store::DatabaseLocations locations;
   locations.chardbFile = (folder.path() / "chardata.rsd").string();
   locations.staticdbFile = (folder.path() / "staticdata.rsd").string();
-  ui::Session next(locations, dice);
+  ui::Workspace next(locations, dice);
   const std::string path = (folder.path() / "next.vch1").string();
   ASSERT_TRUE(charfile::SaveCharacterFile(next.record(), path, "d"));
   std::ifstream in(path, std::ios::binary);

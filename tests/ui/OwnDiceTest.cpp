@@ -25,11 +25,11 @@ QString Text(QWidget& dialog, const char* name) {
 }
 
 TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
-  QAction* own = app->Item(QStringLiteral("RollMyOwnDiceMenuItem"));
+  QAction* own = MenuItem("RollMyOwnDiceMenuItem");
   ASSERT_NE(own, nullptr);
   ASSERT_TRUE(own->isCheckable());
   own->trigger();
-  EXPECT_TRUE(QSettings().value(QLatin1String(app::App::kOwnDiceKey)).toBool());
+  EXPECT_TRUE(QSettings().value(QLatin1String(app::MenuCommands::kOwnDiceKey)).toBool());
 
   // Str 7, Dex 7, End 7, Int 9, Edu 8, Soc 6; the Army on 1+1 +1 (Dex 6+) +2 (End 5+) = 5.
   // The scripted dice hold nothing: a roll the program made would fail the step.
@@ -55,9 +55,9 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
             "(own dice)");
 
   // The Rolls panel shows the journal, a line a roll, at its end.
-  app->Item(QStringLiteral("ShowRollsMenuItem"))->trigger();
+  MenuItem("ShowRollsMenuItem")->trigger();
   ASSERT_TRUE(window().RollsShown());
-  EXPECT_EQ(app->Item(QStringLiteral("ShowRollsMenuItem"))->text(), QStringLiteral("Hide Rolls"));
+  EXPECT_EQ(MenuItem("ShowRollsMenuItem")->text(), QStringLiteral("Hide Rolls"));
   QPlainTextEdit* text = window().Rolls()->textArea();
   EXPECT_EQ(text->document()->blockCount(), 7);
   EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Strength: 3+4 = 7 (own dice)\n")));
@@ -65,17 +65,17 @@ TEST_F(OwnDice, PlaysFromRollToTheArmPageTypingEveryDie) {
   EXPECT_EQ(bar->value(), bar->maximum());
 
   own->trigger();
-  EXPECT_FALSE(QSettings().value(QLatin1String(app::App::kOwnDiceKey)).toBool());
+  EXPECT_FALSE(QSettings().value(QLatin1String(app::MenuCommands::kOwnDiceKey)).toBool());
 }
 
 TEST_F(OwnDice, TheSettingIsReadAtStart) {
-  EXPECT_FALSE(app->Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
-  EXPECT_FALSE(session->dice().Asking());
-  QSettings().setValue(QLatin1String(app::App::kOwnDiceKey), true);
-  app::App next(*session, 0, 1);
+  EXPECT_FALSE(MenuItem("RollMyOwnDiceMenuItem")->isChecked());
+  EXPECT_FALSE(workspace->dice().Asking());
+  QSettings().setValue(QLatin1String(app::MenuCommands::kOwnDiceKey), true);
+  app::MenuCommands next(*workspace, 0, 1);
   EXPECT_TRUE(next.Item(QStringLiteral("RollMyOwnDiceMenuItem"))->isChecked());
-  EXPECT_TRUE(session->dice().Asking());
-  QSettings().remove(QLatin1String(app::App::kOwnDiceKey));
+  EXPECT_TRUE(workspace->dice().Asking());
+  QSettings().remove(QLatin1String(app::MenuCommands::kOwnDiceKey));
 }
 
 TEST_F(OwnDice, TheRollsPanelFollowsNewRollsAndSaysWhenThereAreNone) {
@@ -92,7 +92,7 @@ TEST_F(OwnDice, TheRollsPanelFollowsNewRollsAndSaysWhenThereAreNone) {
   QTest::mouseClick(window().Rolls()->findChild<QWidget*>(QStringLiteral("RollsCloseBox")),
                     Qt::LeftButton);
   EXPECT_FALSE(window().RollsShown());
-  EXPECT_EQ(app->Item(QStringLiteral("ShowRollsMenuItem"))->text(), QStringLiteral("Show Rolls"));
+  EXPECT_EQ(MenuItem("ShowRollsMenuItem")->text(), QStringLiteral("Show Rolls"));
   // A character without a journal (as one opened from a file has) is said to have none kept.
   record().rolls.Clear();
   window().SetRollsShown(true);

@@ -44,7 +44,7 @@ void AnswerNextDialog(std::function<void(QDialog&)> action) {
 // Confirms the print dialog with its file field set to the path: with no printer installed the
 // dialog prints to a PDF file.
 void PrintToFile(QDialog& dialog, const fs::path& pdf) {
-  auto* file = dialog.findChild<QLineEdit*>("filename");
+  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   ASSERT_NE(file, nullptr);
   file->setText(QString::fromStdString(pdf.string()));
   dialog.accept();
@@ -134,7 +134,7 @@ TEST(QtPrint, PageSetupTextRoundTripsAndRefusesWhatItCannotRead) {
   const QPageLayout a5(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(20, 30, 40, 50),
                        QPageLayout::Point);
   const QString text = PageSetupText(a5);
-  EXPECT_EQ(text, "size=148x210mm;orientation=landscape;margins=20,30,40,50");
+  EXPECT_EQ(text, QStringLiteral("size=148x210mm;orientation=landscape;margins=20,30,40,50"));
   const auto back = PageLayoutFromText(text);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->pageSize().id(), QPageSize::A5);
@@ -146,7 +146,7 @@ TEST(QtPrint, PageSetupTextRoundTripsAndRefusesWhatItCannotRead) {
                           "size=210x297mm;orientation=portrait;margins=1,2,3",
                           "size=210x297mm;orientation=portrait;margins=-1,0,0,0",
                           "size=210x297furlongs;orientation=portrait;margins=0,0,0,0"}) {
-    EXPECT_FALSE(PageLayoutFromText(bad).has_value()) << bad;
+    EXPECT_FALSE(PageLayoutFromText(QString::fromLatin1(bad)).has_value()) << bad;
   }
 }
 
@@ -162,7 +162,7 @@ TEST(QtPrint, PageSetupKeepsWhatIsConfirmedAndNothingThatIsCancelled) {
   EXPECT_FALSE(commands.PrintSetup.has_value());
 
   // The dialog opens on the kept text; confirming keeps what it shows.
-  const QString a5 = "size=148x210mm;orientation=landscape;margins=20,20,20,20";
+  const QString a5 = QStringLiteral("size=148x210mm;orientation=landscape;margins=20,20,20,20");
   commands.PrintSettings = a5;
   AnswerNextDialog([](QDialog& d) { d.accept(); });
   EXPECT_TRUE(commands.PageSetup(nullptr));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -24,17 +25,24 @@ class QtApplication final : public ::testing::Environment {
   void SetUp() override {
     standardHandler = qInstallMessageHandler(QuietPlatform);
     app_ = std::make_unique<QApplication>(argc_, argv_);
-    // Settings go to a test folder, never the user's.
+    // Settings go to a test folder, never the user's, and one of this process's own: tests run
+    // in parallel, and one that turns on the user's own dice must not reach another's window.
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setOrganizationName(QStringLiteral("HalvardTest"));
-    QSettings().clear();
+    settings_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
   }
-  void TearDown() override { app_.reset(); }
+  void TearDown() override {
+    app_.reset();
+    settings_.reset();
+  }
 
  private:
   int& argc_;
   char** argv_;
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QTemporaryDir> settings_;
 };
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST_F(SmallScreen, TheWindowStaysWithinTheAvailableAreaWithAndWithoutTheLog) {
 }
 
 TEST_F(SmallScreen, TheGenerateDialogOpensWithinTheArea) {
-  app->FileGenerateMenuItem_Action();
-  ui::GenerateDialog* dialog = app->generateDialog();
+  menus->FileGenerateMenuItem_Action();
+  ui::GenerateDialog* dialog = menus->generateDialog();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
   const QRect frame = dialog->frameGeometry();

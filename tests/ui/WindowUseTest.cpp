@@ -62,7 +62,7 @@ void Use::ExpectFocusOnPage(const char* when) {
 void Use::TypeName(const char* name) {
   auto* field = Widget<QLineEdit>("NameText");
   field->setFocus();
-  QTest::keyClicks(field, name);
+  QTest::keyClicks(field, QString::fromUtf8(name));
 }
 
 TEST_F(Use, AfterEveryStepTheFocusIsOnThePageShownNeverInTheName) {
@@ -256,8 +256,9 @@ TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
   dice.Seed(3);
   PlayToTheEnd(true);
   EXPECT_EQ(status(), "Finished: save the character (Ctrl+S) or print it (Ctrl+P).");
-  EXPECT_EQ(window().PageFrame(state::kFinalPage)->findChild<QLabel*>("StatusStaticText"),
-            window().Status());
+  EXPECT_EQ(
+      window().PageFrame(state::kFinalPage)->findChild<QLabel*>(QStringLiteral("StatusStaticText")),
+      window().Status());
 }
 
 TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
@@ -266,12 +267,12 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
   const std::string name = "Adalbert Wilhelmina Vornholt-Castellane of the Outer Reach";
   TypeName(name.c_str());
   answerFile = (folder.path() / "long.vch1").string();
-  app->Item("FileSaveMenuItem")->trigger();
+  MenuItem("FileSaveMenuItem")->trigger();
   auto* field = Widget<QLineEdit>("NameText");
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_Delete);
   ASSERT_EQ(record().header.NameText, "");
-  app->Item("FileOpenMenuItem")->trigger();
+  MenuItem("FileOpenMenuItem")->trigger();
   ASSERT_EQ(field->text().toStdString(), name);
   EXPECT_EQ(field->cursorPosition(), 0) << "the name shows its end";
 
@@ -286,21 +287,21 @@ TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
 
 TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
   QTest::keyClick(&window(), Qt::Key_V, Qt::AltModifier);
-  auto* view = app->menuBar()->findChild<QMenu*>("ViewMenu");
+  auto* view = menus->menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 500)) << "Alt+V";
   view->close();
 
   // Each shortcut once in the menus; none of the View switches taken by a text field.
   std::map<QString, QString> taken;
-  for (QAction* action : app->menuBar()->findChildren<QAction*>()) {
+  for (QAction* action : menus->menuBar()->findChildren<QAction*>()) {
     if (action->shortcut().isEmpty()) continue;
     const QString keys = action->shortcut().toString();
     EXPECT_TRUE(taken.emplace(keys, action->objectName()).second)
         << keys.toStdString() << " twice: " << action->objectName().toStdString();
   }
   for (const char* name : {"ShowLogMenuItem", "ShowSkillsMenuItem"}) {
-    const QKeySequence keys = app->Item(name)->shortcut();
+    const QKeySequence keys = MenuItem(name)->shortcut();
     EXPECT_FALSE(keys.isEmpty()) << name;
     for (auto standard : {QKeySequence::DeleteEndOfLine, QKeySequence::DeleteStartOfWord,
                           QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
@@ -314,14 +315,14 @@ TEST_F(Use, ViewOpensByItsMnemonicAndItsSwitchesHaveShortcutsOfTheirOwn) {
   Roll(kRoll);
   Widget("NameText")->setFocus();
   ASSERT_TRUE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  QTest::keySequence(&window(), MenuItem("ShowLogMenuItem")->shortcut());
   EXPECT_FALSE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowLogMenuItem")->shortcut());
+  QTest::keySequence(&window(), MenuItem("ShowLogMenuItem")->shortcut());
   EXPECT_TRUE(window().LogShown());
-  QTest::keySequence(&window(), app->Item("ShowSkillsMenuItem")->shortcut());
-  ASSERT_NE(app->skillBrowser(), nullptr);
-  EXPECT_TRUE(app->skillBrowser()->isVisible());
-  EXPECT_EQ(app->Item("ShowSkillsMenuItem")->text(), "Hide Skills");
+  QTest::keySequence(&window(), MenuItem("ShowSkillsMenuItem")->shortcut());
+  ASSERT_NE(menus->skillBrowser(), nullptr);
+  EXPECT_TRUE(menus->skillBrowser()->isVisible());
+  EXPECT_EQ(MenuItem("ShowSkillsMenuItem")->text(), QStringLiteral("Hide Skills"));
 }
 
 // Qt's messages while a test runs.
@@ -331,16 +332,17 @@ TEST_F(Use, PageSetupWarnsOfNoPrinterThatWritesPdf) {
   qtMessages.clear();
   const QtMessageHandler previous = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& text) { qtMessages << text; });
-  app->Item("FilePageSetupMenuItem")->trigger();
+  MenuItem("FilePageSetupMenuItem")->trigger();
   qInstallMessageHandler(previous);
   // (The offscreen platform's own notes may come; the dialog's warning must not.)
-  EXPECT_FALSE(qtMessages.join('\n').contains("non-native")) << qtMessages.join('\n').toStdString();
+  EXPECT_FALSE(qtMessages.join(u'\n').contains(QStringLiteral("non-native")))
+      << qtMessages.join(u'\n').toStdString();
 }
 
 // Plays on with seeded dice, always the first option offered, until the final page; a dead or
 // refused character rolls again when `alive` is asked for.
 void Use::PlayToTheEnd(bool alive) {
-  sequence::Controller& controller = session->controller();
+  sequence::Controller& controller = workspace->controller();
   const state::PagePanel& panel = record().panel;
   for (int step = 0; step < 5000; ++step) {
     if (panel.page == state::kFinalPage && (!alive || controller.FinishedAlive())) return;
@@ -393,7 +395,7 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
     keepAnswer = c.answer;
     const std::string path = (folder.path() / ("kept" + std::to_string(n++) + ".vch1")).string();
     answerFile = c.fileChosen ? path : "";
-    app->Item("FileQuit")->trigger();
+    MenuItem("FileQuit")->trigger();
     EXPECT_EQ(keepQuestions, 1);
     EXPECT_EQ(window().isVisible(), !c.closed);
     // The store is reset at quit, and only then.
@@ -405,7 +407,7 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
   window().show();
   Roll(kRoll);
   answerFile = (folder.path() / "saved.vch1").string();
-  app->Item("FileSaveMenuItem")->trigger();
+  MenuItem("FileSaveMenuItem")->trigger();
   keepQuestions = 0;
   keepAnswer = Keep::kCancel;
   window().close();
@@ -414,12 +416,12 @@ TEST_F(Use, QuitAndCloseAskBeforeAChangedCharacterIsLost) {
 
   window().show();
   dialogs.clear();
-  app->OpenDocument(QString::fromStdString(answerFile));
+  menus->OpenDocument(QString::fromStdString(answerFile));
   ASSERT_EQ(record().panel.page, state::kFinalPage);
   window().close();
   EXPECT_EQ(keepQuestions, 0) << "a character just opened is not changed";
   window().show();
-  app->OpenDocument(QString::fromStdString(answerFile));
+  menus->OpenDocument(QString::fromStdString(answerFile));
   TypeName(" Jr");
   window().close();
   EXPECT_EQ(keepQuestions, 1);
@@ -430,7 +432,7 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
   // Open asks first; Cancel leaves the character and shows no file dialog.
   Roll(kRoll);
   keepAnswer = Keep::kCancel;
-  app->Item("FileOpenMenuItem")->trigger();
+  MenuItem("FileOpenMenuItem")->trigger();
   EXPECT_EQ(keepQuestions, 1);
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(record().header.Upp[0], "7");
@@ -443,7 +445,7 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
   // A dead character is not offered for saving either.
   dice.Seed(3);
   PlayToTheEnd(false);
-  const bool died = !session->controller().FinishedAlive();
+  const bool died = !workspace->controller().FinishedAlive();
   keepQuestions = 0;
   Roll(kRoll);
   EXPECT_EQ(keepQuestions, died ? 0 : 1);
@@ -464,13 +466,13 @@ TEST_F(Use, OpenAndRollAskOnlyWhenAFinishedCharacterWouldBeLost) {
 TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
   Roll(kRoll);
   record().header.ArmText = "Infantry";
-  window().Act([this] { session->controller().ShowPage(state::kSkillPage); });
+  window().Act([this] { workspace->controller().ShowPage(state::kSkillPage); });
   ASSERT_EQ(record().panel.page, state::kSkillPage);
 
   // The MOS column takes the arm's table when the page is shown: every line of it in view.
   auto* mos = Widget<QLabel>("SkillMOSStaticText");
   ASSERT_EQ(career::GetMOSSkillSet(record(), "Infantry").size(), 7u);
-  EXPECT_EQ(mos->text().count('\n'), 7);
+  EXPECT_EQ(mos->text().count(u'\n'), 7);
   EXPECT_GE(mos->height(), mos->sizeHint().height()) << "the column is cut off";
   EXPECT_TRUE(mos->parentWidget()->rect().contains(mos->geometry()));
 
@@ -493,7 +495,7 @@ TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
     const bool service = c.category == std::string("Army") || c.category == std::string("Marine");
     const int dm = c.rank == 0 ? 0 : service ? 3 : 2;  // a general officer's modifier
     auto* label = Widget<QLabel>(c.label);
-    const QStringList lines = label->text().split('\n');
+    const QStringList lines = label->text().split(u'\n');
     EXPECT_GE(label->height(), label->sizeHint().height());
     for (int die = 1; die <= 6; ++die) {
       const int roll = die + dm;
@@ -504,7 +506,8 @@ TEST_F(Use, TheSkillPageColumnsShowWholeWhatEachRollGives) {
     }
   }
   // The Army's roll 7 is the Gun Combat choice, and the column says so.
-  EXPECT_EQ(Widget<QLabel>("SkillArmStaticText")->text().split('\n').value(7), "Gun Cmbt");
+  EXPECT_EQ(Widget<QLabel>("SkillArmStaticText")->text().split(u'\n').value(7),
+            QStringLiteral("Gun Cmbt"));
 }
 
 }  // namespace

@@ -13,16 +13,17 @@
 
 namespace halvard::ui {
 
-// One window's worth of the program: the record on the two database files, the controller, and
-// the main window over them, with the choices and messages asked through Qt dialogs.
-class Session {
+// What one main window works on, built and torn down together: the record on the two database
+// files, the controller over it, and the main window over both, with the choices, messages and
+// the user's own dice asked through Qt dialogs. Not a widget; it lives as long as its window.
+class Workspace {
  public:
   // The dice are the caller's (the program's random dice, or a test's scripted ones); while the
   // user rolls their own (OwnDice), each roll asks for its faces in a window-modal dialog.
-  Session(const store::DatabaseLocations& locations, store::Dice& dice);
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  Workspace(const store::DatabaseLocations& locations, store::Dice& dice);
+  ~Workspace();
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
 
   state::Record& record() { return record_; }
   sequence::Controller& controller() { return controller_; }

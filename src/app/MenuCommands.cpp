@@ -1,4 +1,4 @@
-#include "App.h"
+#include "MenuCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include "career/SkillList.h"
 #include "ui/AboutBox.h"
 #include "ui/MainWindow.h"
-#include "ui/Session.h"
 #include "ui/SkillBrowser.h"
+#include "ui/Workspace.h"
 
 namespace halvard::app {
 
@@ -49,30 +49,30 @@ struct FocusedText {
 
 }  // namespace
 
-App::App(ui::Session& session, int majorVersion, int minorVersion)
-    : session_(session),
+MenuCommands::MenuCommands(ui::Workspace& workspace, int majorVersion, int minorVersion)
+    : workspace_(workspace),
       majorVersion_(majorVersion),
       minorVersion_(minorVersion),
-      fileDialogs_(&session.window()) {
+      fileDialogs_(&workspace.window()) {
   BuildMenus();
   // "Save" in the window's question before a character is thrown away.
-  session.window().SetSaveCommand([this] {
+  workspace.window().SetSaveCommand([this] {
     bool saved = false;
-    session_.window().Act(
-        [&] { saved = session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+    workspace_.window().Act(
+        [&] { saved = workspace_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
     return saved;
   });
 }
 
-App::~App() {
-  session_.window().SetSaveCommand({});
+MenuCommands::~MenuCommands() {
+  workspace_.window().SetSaveCommand({});
   delete about_;
   delete browser_;
   delete generate_;
 }
 
-void App::BuildMenus() {
-  ui::MainWindow& window = session_.window();
+void MenuCommands::BuildMenus() {
+  ui::MainWindow& window = workspace_.window();
   menuBar_ = new QMenuBar(&window);
   menuBar_->setObjectName(QStringLiteral("MenuBar1"));
   window.setMenuBar(menuBar_);
@@ -83,7 +83,7 @@ void App::BuildMenus() {
     return made;
   };
   const auto item = [this](QMenu* in, const char* name, const char* text, const char* keys,
-                           void (App::*handler)()) {
+                           void (MenuCommands::*handler)()) {
     QAction* action = in->addAction(QString::fromUtf8(text));
     action->setObjectName(QString::fromLatin1(name));
     if (*keys != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
@@ -95,17 +95,20 @@ void App::BuildMenus() {
   };
 
   QMenu* file = menu("FileMenu", "&File");
-  item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O", &App::FileOpenMenuItem_Action);
+  item(file, "FileOpenMenuItem", "Open Character…", "Ctrl+O",
+       &MenuCommands::FileOpenMenuItem_Action);
   separator(file, "UntitledSeparator0");
-  item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S", &App::FileSaveMenuItem_Action);
+  item(file, "FileSaveMenuItem", "Save Character…", "Ctrl+S",
+       &MenuCommands::FileSaveMenuItem_Action);
   QAction* exportItem =
-      item(file, "FileExportMenuItem", "&Export…", "", &App::FileExportMenuItem_Action);
+      item(file, "FileExportMenuItem", "&Export…", "", &MenuCommands::FileExportMenuItem_Action);
   item(file, "FileGenerateMenuItem", "&Generate Characters…", "Ctrl+G",
-       &App::FileGenerateMenuItem_Action);
+       &MenuCommands::FileGenerateMenuItem_Action);
   separator(file, "UntitledSeparator");
   item(file, "FilePageSetupMenuItem", "Page &Setup…", "Shift+Ctrl+P",
-       &App::FilePageSetupMenuItem_Action);
-  item(file, "FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P", &App::FilePrintMenuItem_Action);
+       &MenuCommands::FilePageSetupMenuItem_Action);
+  item(file, "FilePrintMenuItem", "&Print VAS Form 2…", "Ctrl+P",
+       &MenuCommands::FilePrintMenuItem_Action);
   QAction* quit = item(file, "FileQuit", "&Quit", "Ctrl+Q", nullptr);
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, &window, &QWidget::close);
@@ -116,7 +119,7 @@ void App::BuildMenus() {
   QAction* cut = item(edit, "EditCut", "Cu&t", "Ctrl+X", nullptr);
   QAction* copy = item(edit, "EditCopy", "&Copy", "Ctrl+C", nullptr);
   QAction* copyCharacter = item(edit, "EditCopyCharacterMenuItem", "Copy C&haracter",
-                                "Ctrl+Shift+C", &App::EditCopyCharacterMenuItem_Action);
+                                "Ctrl+Shift+C", &MenuCommands::EditCopyCharacterMenuItem_Action);
   QAction* paste = item(edit, "EditPaste", "&Paste", "Ctrl+V", nullptr);
   QAction* clear = item(edit, "EditClear", "&Delete", "", nullptr);
   separator(edit, "UntitledMenu0");
@@ -126,9 +129,9 @@ void App::BuildMenus() {
   QAction* ownDice = item(edit, "RollMyOwnDiceMenuItem", "Roll My &Own Dice", "", nullptr);
   ownDice->setCheckable(true);
   ownDice->setChecked(QSettings().value(QLatin1String(kOwnDiceKey), false).toBool());
-  session_.dice().SetAsking(ownDice->isChecked());
+  workspace_.dice().SetAsking(ownDice->isChecked());
   connect(ownDice, &QAction::toggled, this, [this](bool on) {
-    session_.dice().SetAsking(on);
+    workspace_.dice().SetAsking(on);
     QSettings().setValue(QLatin1String(kOwnDiceKey), on);
   });
   connect(undo, &QAction::triggered, this, [] {
@@ -182,7 +185,7 @@ void App::BuildMenus() {
 
   // A character is shared once one is rolled or opened: its characteristics are then shown.
   const auto enableSharing = [this, exportItem, copyCharacter] {
-    const bool has = ui::HasCharacter(session_.record());
+    const bool has = ui::HasCharacter(workspace_.record());
     exportItem->setEnabled(has);
     copyCharacter->setEnabled(has);
   };
@@ -193,10 +196,12 @@ void App::BuildMenus() {
 
   // Ctrl+K would be a text field's "delete to the end of the line" on this desktop.
   QMenu* view = menu("ViewMenu", "&View");
-  QAction* log = item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &App::ShowLogMenuItem_Action);
-  item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K", &App::ShowSkillsMenuItem_Action);
-  QAction* rolls =
-      item(view, "ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L", &App::ShowRollsMenuItem_Action);
+  QAction* log =
+      item(view, "ShowLogMenuItem", "Show Log", "Ctrl+L", &MenuCommands::ShowLogMenuItem_Action);
+  item(view, "ShowSkillsMenuItem", "Show Skills", "Ctrl+Shift+K",
+       &MenuCommands::ShowSkillsMenuItem_Action);
+  QAction* rolls = item(view, "ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L",
+                        &MenuCommands::ShowRollsMenuItem_Action);
   connect(&window, &ui::MainWindow::RollsShownChanged, rolls, [rolls](bool shown) {
     rolls->setText(shown ? QStringLiteral("Hide Rolls") : QStringLiteral("Show Rolls"));
   });
@@ -206,43 +211,45 @@ void App::BuildMenus() {
   if (window.LogShown()) log->setText(QStringLiteral("Hide Log"));
 
   QMenu* help = menu("HelpMenu", "&Help");
-  QAction* about = item(help, "AboutMenuItem", "About Halvard", "", &App::AboutMenuItem_Action);
+  QAction* about =
+      item(help, "AboutMenuItem", "About Halvard", "", &MenuCommands::AboutMenuItem_Action);
   about->setMenuRole(QAction::AboutRole);
   separator(help, "AboutSeparator");
 }
 
-QAction* App::Item(const QString& name) const {
+QAction* MenuCommands::Item(const QString& name) const {
   return menuBar_->findChild<QAction*>(name);
 }
 
-void App::FileOpenMenuItem_Action() {
-  if (!session_.window().MaybeKeepCharacter()) return;
-  session_.window().Act([this] { session_.controller().FileOpenMenuItem_Action(fileDialogs_); });
+void MenuCommands::FileOpenMenuItem_Action() {
+  if (!workspace_.window().MaybeKeepCharacter()) return;
+  workspace_.window().Act(
+      [this] { workspace_.controller().FileOpenMenuItem_Action(fileDialogs_); });
 }
 
-void App::FileSaveMenuItem_Action() {
-  session_.window().Act(
-      [this] { session_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
+void MenuCommands::FileSaveMenuItem_Action() {
+  workspace_.window().Act(
+      [this] { workspace_.controller().FileSaveMenuItem_Action(fileDialogs_, today_); });
 }
 
-void App::FileExportMenuItem_Action() {
-  session_.window().Act(
-      [this] { export_.Export(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+void MenuCommands::FileExportMenuItem_Action() {
+  workspace_.window().Act(
+      [this] { export_.Export(&workspace_.window(), workspace_.record(), ui::LocaleShortDate()); });
 }
 
-void App::FileGenerateMenuItem_Action() {
+void MenuCommands::FileGenerateMenuItem_Action() {
   if (generate_ == nullptr) {
     // The batch reads the rules database and the name file from the resources folder.
     const std::filesystem::path resources =
-        std::filesystem::path(session_.record().staticdbFile).parent_path();
-    generate_ = new ui::GenerateDialog(resources, &session_.window());
+        std::filesystem::path(workspace_.record().staticdbFile).parent_path();
+    generate_ = new ui::GenerateDialog(resources, &workspace_.window());
     // The character opened is shown in front; a cancelled question leaves the roster in front.
     connect(generate_, &ui::GenerateDialog::OpenCharacter, this, [this](const QString& path) {
-      if (!session_.window().MaybeKeepCharacter()) return;
-      session_.window().Act(
-          [this, &path] { session_.controller().OpenDocument(path.toStdString()); });
-      session_.window().raise();
-      session_.window().activateWindow();
+      if (!workspace_.window().MaybeKeepCharacter()) return;
+      workspace_.window().Act(
+          [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
+      workspace_.window().raise();
+      workspace_.window().activateWindow();
     });
   }
   generate_->pageLayout = print_.PrintSetup;
@@ -251,48 +258,49 @@ void App::FileGenerateMenuItem_Action() {
   generate_->activateWindow();
 }
 
-void App::EditCopyCharacterMenuItem_Action() {
-  session_.window().Act(
-      [this] { export_.CopyCharacter(session_.record(), ui::LocaleShortDate()); });
+void MenuCommands::EditCopyCharacterMenuItem_Action() {
+  workspace_.window().Act(
+      [this] { export_.CopyCharacter(workspace_.record(), ui::LocaleShortDate()); });
 }
 
-void App::FilePageSetupMenuItem_Action() {
-  print_.PageSetup(&session_.window());
+void MenuCommands::FilePageSetupMenuItem_Action() {
+  print_.PageSetup(&workspace_.window());
 }
 
-void App::FilePrintMenuItem_Action() {
-  session_.window().Act(
-      [this] { print_.Print(&session_.window(), session_.record(), ui::LocaleShortDate()); });
+void MenuCommands::FilePrintMenuItem_Action() {
+  workspace_.window().Act(
+      [this] { print_.Print(&workspace_.window(), workspace_.record(), ui::LocaleShortDate()); });
 }
 
-void App::OpenDocument(const QString& path) {
-  if (!session_.window().MaybeKeepCharacter()) return;
-  session_.window().Act([this, &path] { session_.controller().OpenDocument(path.toStdString()); });
+void MenuCommands::OpenDocument(const QString& path) {
+  if (!workspace_.window().MaybeKeepCharacter()) return;
+  workspace_.window().Act(
+      [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
 }
 
-void App::ShowLogMenuItem_Action() {
+void MenuCommands::ShowLogMenuItem_Action() {
   const QString text = Item(QStringLiteral("ShowLogMenuItem"))->text();
   if (text.compare(QStringLiteral("Show Log"), Qt::CaseInsensitive) == 0) {
-    session_.window().SetLogShown(true);
+    workspace_.window().SetLogShown(true);
   } else if (text.compare(QStringLiteral("Hide Log"), Qt::CaseInsensitive) == 0) {
-    session_.window().SetLogShown(false);
+    workspace_.window().SetLogShown(false);
   }
 }
 
-void App::ShowRollsMenuItem_Action() {
-  session_.window().SetRollsShown(!session_.window().RollsShown());
+void MenuCommands::ShowRollsMenuItem_Action() {
+  workspace_.window().SetRollsShown(!workspace_.window().RollsShown());
 }
 
-void App::ShowSkillsMenuItem_Action() {
+void MenuCommands::ShowSkillsMenuItem_Action() {
   QAction* item = Item(QStringLiteral("ShowSkillsMenuItem"));
   const QString text = item->text();
   if (text.compare(QStringLiteral("Show Skills"), Qt::CaseInsensitive) == 0) {
     if (browser_ == nullptr) {
-      state::Record& record = session_.record();
+      state::Record& record = workspace_.record();
       browser_ = new ui::SkillBrowser(
           [&record] { return career::GetAllSkills(record); },
           [&record](const std::string& name) { return career::GetSkillDescription(record, name); },
-          &session_.window());
+          &workspace_.window());
       connect(browser_, &ui::SkillBrowser::Closed, item,
               [item] { item->setText(QStringLiteral("Show Skills")); });
     }
@@ -306,10 +314,10 @@ void App::ShowSkillsMenuItem_Action() {
   }
 }
 
-void App::AboutMenuItem_Action() {
+void MenuCommands::AboutMenuItem_Action() {
   if (about_ == nullptr) {
-    about_ = new ui::AboutBox(majorVersion_, minorVersion_, &session_.window());
-    if (QScreen* screen = session_.window().screen()) {
+    about_ = new ui::AboutBox(majorVersion_, minorVersion_, &workspace_.window());
+    if (QScreen* screen = workspace_.window().screen()) {
       about_->move(screen->availableGeometry().center() - about_->rect().center());
     }
   }

@@ -1,11 +1,11 @@
-#include "Session.h"
+#include "Workspace.h"
 
 #include "RollDialog.h"
 #include "career/CascadeSkills.h"
 
 namespace halvard::ui {
 
-Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
+Workspace::Workspace(const store::DatabaseLocations& locations, store::Dice& dice)
     : dice_(dice),
       record_(locations.chardbFile, locations.staticdbFile, messages_, dice_, choices_),
       controller_(record_),
@@ -29,6 +29,6 @@ Session::Session(const store::DatabaseLocations& locations, store::Dice& dice)
   });
 }
 
-Session::~Session() = default;
+Workspace::~Workspace() = default;
 
 }  // namespace halvard::ui

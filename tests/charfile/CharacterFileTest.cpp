@@ -1,4 +1,5 @@
-#include "charfile/FileModule.h"
+#include "charfile/CharacterReader.h"
+#include "charfile/CharacterWriter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -632,29 +633,6 @@ TEST_F(CharacterFile, SavingWithoutAStoreWritesTheNeutralValues) {
   EXPECT_EQ(read.value().upp, (std::array<std::string, 6>{"0", "0", "0", "0", "0", "0"}));
   EXPECT_TRUE(read.value().skills.empty());
   EXPECT_EQ(read.value().name, record.header.NameText);
-}
-
-TEST(Conversions, UnhxAndIntReadWhatTheFileFormatAllows) {
-  const std::pair<const char*, int> hex[] = {{"0", 0}, {"9", 9}, {"A", 10}, {"f", 15}, {"10", 0},
-                                             {"", 0},  {"G", 0}, {" 1", 0}, {"-", 0},  {"é", 0}};
-  for (const auto& [text, value] : hex) EXPECT_EQ(unhx(text), value) << text;
-  const std::pair<const char*, int> ints[] = {
-      {"42", 42},
-      {"-7", -7},
-      {"+3", 3},
-      {"  12", 12},
-      {"3.9", 3},
-      {"-3.9", -3},
-      {"12abc", 12},
-      {"abc", 0},
-      {"", 0},
-      {"-", 0},
-      {".5", 0},
-      {"99999999999", 2147483647},
-      {"-99999999999", -2147483647 - 1},
-      {"2147483647", 2147483647},
-  };
-  for (const auto& [text, value] : ints) EXPECT_EQ(Int(text), value) << text;
 }
 
 }  // namespace

@@ -9,27 +9,27 @@
 #include "ui/GenerateDialog.h"
 #include "ui/PrintCommands.h"
 #include "ui/QtFileDialogs.h"
-#include "ui/Session.h"
 #include "ui/SkillBrowser.h"
+#include "ui/Workspace.h"
 
 class QAction;
 class QMenuBar;
 
 namespace halvard::app {
 
-// The application's menus and their commands over one session: the menu bar "MenuBar1" on the
+// The application's menus and their commands over one workspace: the menu bar "MenuBar1" on the
 // main window, the log and skill browser switches, the About box, the character file commands,
 // the page setup and printing (the page setup kept while the program runs), and the Edit items
 // acting on the focused text field.
-class App final : public QObject {
+class MenuCommands final : public QObject {
   Q_OBJECT
 
  public:
   // The desktop setting that keeps "Roll My Own Dice" between runs.
   static constexpr const char* kOwnDiceKey = "dice/rollMyOwn";
 
-  App(ui::Session& session, int majorVersion, int minorVersion);
-  ~App() override;
+  MenuCommands(ui::Workspace& workspace, int majorVersion, int minorVersion);
+  ~MenuCommands() override;
 
   // A menu item by its name ("ShowLogMenuItem").
   QAction* Item(const QString& name) const;
@@ -55,7 +55,7 @@ class App final : public QObject {
  private:
   void BuildMenus();
 
-  ui::Session& session_;
+  ui::Workspace& workspace_;
   int majorVersion_;
   int minorVersion_;
   ui::PrintCommands print_;

@@ -56,21 +56,21 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
         {"ShowRollsMenuItem", "Show Rolls", "Ctrl+Shift+L"}}},
       {"&Help", {{"AboutMenuItem", "About Halvard", ""}, {"AboutSeparator", "", ""}}},
   };
-  EXPECT_EQ(app->menuBar()->objectName(), "MenuBar1");
-  const QList<QAction*> menus = app->menuBar()->actions();
-  ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+  EXPECT_EQ(menus->menuBar()->objectName(), QStringLiteral("MenuBar1"));
+  const QList<QAction*> shown = menus->menuBar()->actions();
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(expected.size()));
   for (std::size_t m = 0; m < expected.size(); ++m) {
-    EXPECT_EQ(menus[m]->text(), QString::fromUtf8(expected[m].first));
-    const QList<QAction*> items = menus[m]->menu()->actions();
+    EXPECT_EQ(shown[m]->text(), QString::fromUtf8(expected[m].first));
+    const QList<QAction*> items = shown[m]->menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
     for (qsizetype i = 0; i < items.size(); ++i) {
       const Entry& entry = expected[m].second[static_cast<std::size_t>(i)];
       SCOPED_TRACE(entry.name);
-      EXPECT_EQ(items[i]->objectName(), entry.name);
+      EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(entry.name));
       EXPECT_EQ(items[i]->isSeparator(), *entry.text == '\0');
       if (items[i]->isSeparator()) continue;
       EXPECT_EQ(items[i]->text(), QString::fromUtf8(entry.text));
-      EXPECT_EQ(items[i]->shortcut().toString(), entry.keys);
+      EXPECT_EQ(items[i]->shortcut().toString(), QString::fromLatin1(entry.keys));
       // Sharing waits for a character; every other command is always there.
       const bool sharing = std::string(entry.name) == "FileExportMenuItem" ||
                            std::string(entry.name) == "EditCopyCharacterMenuItem";
@@ -80,28 +80,29 @@ TEST_F(Menus, TheMenuBarHasEveryItemInOrder) {
 }
 
 TEST_F(Menus, TheLogSwitchShowsAndHidesTheLogAndRenamesItsItem) {
-  QAction* item = app->Item("ShowLogMenuItem");
+  QAction* item = MenuItem("ShowLogMenuItem");
   item->trigger();
   EXPECT_TRUE(window().LogShown());
-  EXPECT_EQ(item->text(), "Hide Log");
+  EXPECT_EQ(item->text(), QStringLiteral("Hide Log"));
   EXPECT_EQ(window().width(), 600 + window().Log()->width()) << "the log opens at the side";
   item->trigger();
   EXPECT_FALSE(window().LogShown());
-  EXPECT_EQ(item->text(), "Show Log");
+  EXPECT_EQ(item->text(), QStringLiteral("Show Log"));
   EXPECT_EQ(window().width(), 600);
   item->trigger();
   EXPECT_TRUE(window().LogShown());
   // The log's own close box hides it; the item offers to show it again.
-  QTest::mouseClick(window().Log()->findChild<QWidget*>("LogCloseBox"), Qt::LeftButton);
+  QTest::mouseClick(window().Log()->findChild<QWidget*>(QStringLiteral("LogCloseBox")),
+                    Qt::LeftButton);
   EXPECT_FALSE(window().LogShown());
-  EXPECT_EQ(item->text(), "Show Log");
+  EXPECT_EQ(item->text(), QStringLiteral("Show Log"));
 }
 
 TEST_F(Menus, TheSkillBrowserListsEverySkillOnceAndItsCloseBoxRenamesItsItem) {
-  QAction* item = app->Item("ShowSkillsMenuItem");
+  QAction* item = MenuItem("ShowSkillsMenuItem");
   item->trigger();
-  EXPECT_EQ(item->text(), "Hide Skills");
-  ui::SkillBrowser* browser = app->skillBrowser();
+  EXPECT_EQ(item->text(), QStringLiteral("Hide Skills"));
+  ui::SkillBrowser* browser = menus->skillBrowser();
   ASSERT_NE(browser, nullptr);
   EXPECT_TRUE(QTest::qWaitForWindowActive(browser));
   QListWidget* list = browser->list();
@@ -121,90 +122,90 @@ TEST_F(Menus, TheSkillBrowserListsEverySkillOnceAndItsCloseBoxRenamesItsItem) {
             career::GetSkillDescription(record(), list->item(3)->text().toStdString()));
 
   browser->close();
-  EXPECT_EQ(item->text(), "Show Skills");
+  EXPECT_EQ(item->text(), QStringLiteral("Show Skills"));
   item->trigger();
   EXPECT_TRUE(browser->isVisible());
   item->trigger();
   EXPECT_FALSE(browser->isVisible());
-  EXPECT_EQ(item->text(), "Show Skills");
+  EXPECT_EQ(item->text(), QStringLiteral("Show Skills"));
 }
 
 TEST(AboutBox, ShowsTheVersionItIsGiven) {
   ui::AboutBox box(2, 3);
-  EXPECT_EQ(box.VersionText(), "Version 2.3");
-  EXPECT_EQ(box.windowTitle(), "About Halvard");
+  EXPECT_EQ(box.VersionText(), QStringLiteral("Version 2.3"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("About Halvard"));
   EXPECT_EQ(box.size(), QSize(428, 201));
   EXPECT_FALSE(box.isModal());
 }
 
 TEST_F(Menus, AboutShowsOneBox) {
-  app->Item("AboutMenuItem")->trigger();
-  ui::AboutBox* box = app->aboutBox();
+  MenuItem("AboutMenuItem")->trigger();
+  ui::AboutBox* box = menus->aboutBox();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->VersionText(), "Version 0.1");
-  app->Item("AboutMenuItem")->trigger();
-  EXPECT_EQ(app->aboutBox(), box);
+  EXPECT_EQ(box->VersionText(), QStringLiteral("Version 0.1"));
+  MenuItem("AboutMenuItem")->trigger();
+  EXPECT_EQ(menus->aboutBox(), box);
 }
 
 TEST_F(Menus, EditItemsActOnTheFocusedField) {
   auto* name = Widget<QLineEdit>("NameText");
   name->setFocus();
-  QTest::keyClicks(name, "Ada Vorn");
-  app->Item("EditSelectAll")->trigger();
-  EXPECT_EQ(name->selectedText(), "Ada Vorn");
-  app->Item("EditCut")->trigger();
-  EXPECT_EQ(name->text(), "");
+  QTest::keyClicks(name, QStringLiteral("Ada Vorn"));
+  MenuItem("EditSelectAll")->trigger();
+  EXPECT_EQ(name->selectedText(), QStringLiteral("Ada Vorn"));
+  MenuItem("EditCut")->trigger();
+  EXPECT_EQ(name->text(), QString());
   EXPECT_EQ(record().header.NameText, "") << "a cut is an edit of the name";
-  app->Item("EditPaste")->trigger();
+  MenuItem("EditPaste")->trigger();
   EXPECT_EQ(record().header.NameText, "Ada Vorn");
-  app->Item("EditUndo")->trigger();
-  EXPECT_EQ(name->text(), "");
-  app->Item("EditUndo")->trigger();
+  MenuItem("EditUndo")->trigger();
+  EXPECT_EQ(name->text(), QString());
+  MenuItem("EditUndo")->trigger();
   name->selectAll();
-  app->Item("EditClear")->trigger();
-  EXPECT_EQ(name->text(), "");
+  MenuItem("EditClear")->trigger();
+  EXPECT_EQ(name->text(), QString());
 }
 
 TEST_F(Menus, FileCommandsAnswerBeforeAnyCharacterAndCancelQuietly) {
   for (const char* name : {"FileOpenMenuItem", "FileSaveMenuItem", "FilePrintMenuItem"}) {
     dialogs.clear();
-    app->Item(name)->trigger();
+    MenuItem(name)->trigger();
     EXPECT_EQ(dialogs.size(), 1u) << name;
   }
   EXPECT_EQ(dialogs.back(), "QPrintDialog");
   // Without a printer of the desktop's own there may be no page setup to show; either way the
   // command returns quietly.
-  app->Item("FilePageSetupMenuItem")->trigger();
+  MenuItem("FilePageSetupMenuItem")->trigger();
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(Menus, ASavedCharacterOpensOnTheFinalPage) {
   Roll({3, 4, 4, 4, 4, 5, 5, 5, 3, 4, 2, 3});
   Widget<QLineEdit>("NameText")->setFocus();
-  QTest::keyClicks(Widget<QLineEdit>("NameText"), "Ada Vorn");
+  QTest::keyClicks(Widget<QLineEdit>("NameText"), QStringLiteral("Ada Vorn"));
   const std::string saved = (folder.path() / "ada.vch1").string();
   answerFile = saved;
-  app->Item("FileSaveMenuItem")->trigger();
+  MenuItem("FileSaveMenuItem")->trigger();
   ASSERT_TRUE(std::filesystem::exists(saved));
   const std::string log = record().log.Text();
 
   Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
   Widget<QLineEdit>("NameText")->clear();
-  app->Item("FileOpenMenuItem")->trigger();
+  MenuItem("FileOpenMenuItem")->trigger();
   EXPECT_EQ(record().panel.page, state::kFinalPage);
   EXPECT_TRUE(window().PageFrame(state::kFinalPage)->isVisible());
-  EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), "Ada Vorn");
-  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
+  EXPECT_EQ(Widget<QLineEdit>("NameText")->text(), QStringLiteral("Ada Vorn"));
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), QStringLiteral("7"));
   EXPECT_EQ(window().Log()->textArea()->toPlainText().toStdString() + "\n", log);
 
   // The desktop's request to open a document does the same, without a dialog.
   Roll({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
   dialogs.clear();
-  app->OpenDocument(QString::fromStdString(saved));
+  menus->OpenDocument(QString::fromStdString(saved));
   EXPECT_TRUE(dialogs.empty());
   EXPECT_EQ(record().panel.page, state::kFinalPage);
-  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), "7");
+  EXPECT_EQ(Widget<QLineEdit>("StrText")->text(), QStringLiteral("7"));
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
