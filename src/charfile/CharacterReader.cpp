@@ -55,18 +55,18 @@ void Apply(state::Record& record, const CharacterDocument& d) {
   header.NobilityText = d.noble_title;
   for (std::size_t i = 0; i < d.upp.size(); ++i) {
     header.Upp[i] = d.upp[i];
-    SetCharacteristic(record, kUppAttributes[i], store::HexDigitValue(d.upp[i]));
+    SetCharacteristic(record, kUppAttributes[i], store::unhx(d.upp[i]));
   }
   header.AgeText = d.age;
-  SetCharacteristic(record, "Age", store::LeadingInteger(d.age));
+  SetCharacteristic(record, "Age", store::Int(d.age));
   const bool college = IsYes(d.college_grad);
   SetFlag(record, "College", college);
   SetFlag(record, "Honors", college && IsYes(d.college_honors));
-  SetCharacteristic(record, "Cash", store::LeadingInteger(d.cash));
+  SetCharacteristic(record, "Cash", store::Int(d.cash));
   const bool retired = IsYes(d.retired);
   SetFlag(record, "Retired", retired);
   SetFlag(record, "Pension", retired && IsYes(d.pension));
-  SetCharacteristic(record, "Pension", store::LeadingInteger(d.pension_amount));
+  SetCharacteristic(record, "Pension", store::Int(d.pension_amount));
 
   header.HomeTL = HomeTechLevel(d);
 
@@ -75,7 +75,7 @@ void Apply(state::Record& record, const CharacterDocument& d) {
   header.TermText = d.terms;
   SetFlag(record, "Officer", IsYes(d.officer));
   header.RankText = d.rank;
-  SetCharacteristic(record, "Rank", store::LeadingInteger(d.rank_number));
+  SetCharacteristic(record, "Rank", store::Int(d.rank_number));
   const bool academy = IsYes(d.academy_grad);
   SetFlag(record, "Academy", academy);
   // Academy honors only ever add to college honors.
@@ -85,17 +85,17 @@ void Apply(state::Record& record, const CharacterDocument& d) {
   // file's count cannot keep the program busy for long. The skill limit check that adding a
   // skill runs only writes to the log, which the file's log replaces below.
   for (const CountedEntry& entry : d.assignments)
-    state::AddSA(record, entry.name, store::LeadingInteger(entry.count));
+    state::AddSA(record, entry.name, store::Int(entry.count));
   for (const CountedEntry& entry : d.awards) {
-    state::AddDecoration(record, entry.name, store::LeadingInteger(entry.count));
+    state::AddDecoration(record, entry.name, store::Int(entry.count));
   }
   for (const CountedEntry& entry : d.skills) {
-    if (const int level = store::LeadingInteger(entry.count); level > 0) {
+    if (const int level = store::Int(entry.count); level > 0) {
       record.store.AddToList(store::kSkillsList, entry.name, true, level);
     }
   }
   for (const CountedEntry& entry : d.possessions) {
-    state::AddBenefit(record, entry.name, store::LeadingInteger(entry.count));
+    state::AddBenefit(record, entry.name, store::Int(entry.count));
   }
 
   record.log.SetText(d.creation_log);
@@ -104,7 +104,7 @@ void Apply(state::Record& record, const CharacterDocument& d) {
 }  // namespace
 
 int HomeTechLevel(const CharacterDocument& document) {
-  return store::HexDigitValue(EighthCharacter(document.homeWorld.UWP));
+  return store::unhx(EighthCharacter(document.homeWorld.UWP));
 }
 
 bool DoOpen(state::Record& record, const std::string& path,

@@ -22,7 +22,7 @@ const char* YesNo(bool value) {
 
 std::optional<int> OptionalInt(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  return store::LeadingInteger(text);
+  return store::Int(text);
 }
 
 std::string OptionalText(const std::optional<int>& value) {
@@ -38,7 +38,7 @@ bool IsTermLine(const std::string& line) {
 std::vector<CountedItem> Items(const std::vector<charfile::CountedEntry>& entries) {
   std::vector<CountedItem> items;
   for (const charfile::CountedEntry& entry : entries) {
-    items.push_back({entry.name, store::LeadingInteger(entry.count)});
+    items.push_back({entry.name, store::Int(entry.count)});
   }
   return items;
 }
@@ -88,17 +88,16 @@ Character FromDocument(const charfile::CharacterDocument& d) {
   c.modificationDate = d.modification_date;
   c.name = d.name;
   c.nobleTitle = d.noble_title;
-  for (std::size_t i = 0; i < d.upp.size(); ++i)
-    c.characteristics[i] = store::HexDigitValue(d.upp[i]);
+  for (std::size_t i = 0; i < d.upp.size(); ++i) c.characteristics[i] = store::unhx(d.upp[i]);
   c.age = OptionalInt(d.age);
   c.apparentAge = OptionalInt(d.apparent_age);
   c.counterId = d.counter_ID;
   c.collegeGraduate = IsYes(d.college_grad);
   c.collegeHonors = c.collegeGraduate && IsYes(d.college_honors);
-  c.cash = store::LeadingInteger(d.cash);
+  c.cash = store::Int(d.cash);
   c.retired = IsYes(d.retired);
   c.pension = c.retired && IsYes(d.pension);
-  c.pensionAmount = store::LeadingInteger(d.pension_amount);
+  c.pensionAmount = store::Int(d.pension_amount);
   c.vasMember = IsYes(d.VAS_member);
   c.psionicsTrained = IsYes(d.psionics_trained);
   c.homeWorld = FromWorld(d.homeWorld);
@@ -111,8 +110,8 @@ Character FromDocument(const charfile::CharacterDocument& d) {
   c.terms = OptionalInt(d.terms);
   c.officer = IsYes(d.officer);
   c.rank = d.rank;
-  c.rankNumber = store::LeadingInteger(d.rank_number);
-  if (d.vorlan_rank_number) c.vorlanRankNumber = store::LeadingInteger(*d.vorlan_rank_number);
+  c.rankNumber = store::Int(d.rank_number);
+  if (d.vorlan_rank_number) c.vorlanRankNumber = store::Int(*d.vorlan_rank_number);
   c.academyGraduate = IsYes(d.academy_grad);
   c.academyHonors = c.academyGraduate && IsYes(d.academy_honors);
   c.specialAssignments = Items(d.assignments);

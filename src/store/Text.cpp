@@ -109,7 +109,7 @@ std::string Hx(int value) {
   return std::string(1, "0123456789ABCDEF"[value]);
 }
 
-int HexDigitValue(std::string_view text) {
+int unhx(std::string_view text) {
   if (text.size() != 1) return 0;
   const char c = text[0];
   if (c >= '0' && c <= '9') return c - '0';
@@ -118,7 +118,7 @@ int HexDigitValue(std::string_view text) {
   return 0;
 }
 
-int LeadingInteger(std::string_view text) {
+int Int(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
   bool negative = false;

@@ -42,10 +42,10 @@ std::string Decimal(long long value);
 
 // The value of a characteristic's digit, the way back from Hx: "0" to "9" and "A" to "F"
 // (either case) give 0 to 15; any other text, "10" and the empty text included, gives 0.
-int HexDigitValue(std::string_view text);
+int unhx(std::string_view text);
 
 // The whole number at the start of the text (after blanks, with an optional sign), any
 // fraction dropped, kept within the 32-bit range; 0 when the text does not begin with one.
-int LeadingInteger(std::string_view text);
+int Int(std::string_view text);
 
 }  // namespace halvard::store

@@ -12,8 +12,8 @@
 #include "store/Text.h"
 
 using namespace halvard::charfile;
-using halvard::store::HexDigitValue;
-using halvard::store::LeadingInteger;
+using halvard::store::Int;
+using halvard::store::unhx;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long long sum = HomeTechLevel(document);
   for (const std::string* number :
        {&document.age, &document.cash, &document.pension_amount, &document.rank_number}) {
-    sum += LeadingInteger(*number);
+    sum += Int(*number);
   }
-  for (const std::string& digit : document.upp) sum += HexDigitValue(digit);
+  for (const std::string& digit : document.upp) sum += unhx(digit);
   for (const auto* list :
        {&document.assignments, &document.awards, &document.skills, &document.possessions}) {
-    for (const CountedEntry& entry : *list) sum += LeadingInteger(entry.count);
+    for (const CountedEntry& entry : *list) sum += Int(entry.count);
   }
   if (HomeTechLevel(document) < 0 || HomeTechLevel(document) > 15) std::abort();
   (void)sum;

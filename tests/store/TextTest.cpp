@@ -71,7 +71,7 @@ TEST(Text, FirstBytesNeverCutsACharacter) {
 TEST(Text, DigitsAndLeadingNumbersReadWhatTheCharacterFileAllows) {
   const std::pair<const char*, int> hex[] = {{"0", 0}, {"9", 9}, {"A", 10}, {"f", 15}, {"10", 0},
                                              {"", 0},  {"G", 0}, {" 1", 0}, {"-", 0},  {"é", 0}};
-  for (const auto& [text, value] : hex) EXPECT_EQ(HexDigitValue(text), value) << text;
+  for (const auto& [text, value] : hex) EXPECT_EQ(unhx(text), value) << text;
   const std::pair<const char*, int> ints[] = {
       {"42", 42},
       {"-7", -7},
@@ -88,7 +88,7 @@ TEST(Text, DigitsAndLeadingNumbersReadWhatTheCharacterFileAllows) {
       {"-99999999999", -2147483647 - 1},
       {"2147483647", 2147483647},
   };
-  for (const auto& [text, value] : ints) EXPECT_EQ(LeadingInteger(text), value) << text;
+  for (const auto& [text, value] : ints) EXPECT_EQ(Int(text), value) << text;
 }
 
 }  // namespace
