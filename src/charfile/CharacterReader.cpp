@@ -16,10 +16,6 @@ namespace {
 // The most characters of a value that a message quotes.
 constexpr std::size_t kQuotedChars = 40;
 
-bool IsYes(std::string_view text) {
-  return store::SameText(text, "Yes");
-}
-
 // The eighth character of the text (a whole UTF-8 sequence), or the empty text.
 std::string_view EighthCharacter(std::string_view text) {
   std::size_t at = 0;
@@ -59,13 +55,13 @@ void Apply(state::Record& record, const CharacterDocument& d) {
   }
   header.AgeText = d.age;
   SetCharacteristic(record, "Age", store::Int(d.age));
-  const bool college = IsYes(d.college_grad);
+  const bool college = store::IsYes(d.college_grad);
   SetFlag(record, "College", college);
-  SetFlag(record, "Honors", college && IsYes(d.college_honors));
+  SetFlag(record, "Honors", college && store::IsYes(d.college_honors));
   SetCharacteristic(record, "Cash", store::Int(d.cash));
-  const bool retired = IsYes(d.retired);
+  const bool retired = store::IsYes(d.retired);
   SetFlag(record, "Retired", retired);
-  SetFlag(record, "Pension", retired && IsYes(d.pension));
+  SetFlag(record, "Pension", retired && store::IsYes(d.pension));
   SetCharacteristic(record, "Pension", store::Int(d.pension_amount));
 
   header.HomeTL = HomeTechLevel(d);
@@ -73,13 +69,13 @@ void Apply(state::Record& record, const CharacterDocument& d) {
   header.ServiceText = d.service;
   header.ArmText = d.branch;
   header.TermText = d.terms;
-  SetFlag(record, "Officer", IsYes(d.officer));
+  SetFlag(record, "Officer", store::IsYes(d.officer));
   header.RankText = d.rank;
   SetCharacteristic(record, "Rank", store::Int(d.rank_number));
-  const bool academy = IsYes(d.academy_grad);
+  const bool academy = store::IsYes(d.academy_grad);
   SetFlag(record, "Academy", academy);
   // Academy honors only ever add to college honors.
-  if (academy && IsYes(d.academy_honors)) SetFlag(record, "Honors", true);
+  if (academy && store::IsYes(d.academy_honors)) SetFlag(record, "Honors", true);
 
   // Each count is added as that many single additions would add it, in one store operation: a
   // file's count cannot keep the program busy for long. The skill limit check that adding a

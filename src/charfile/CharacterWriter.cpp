@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kAidSociety = "Vorlans' Aid";
 
-const char* YesNo(bool value) {
-  return value ? "Yes" : "No";
-}
-
 // The officer's rank on the scale of 0 to 6; none for an officer's rank outside the scale.
 std::optional<std::string> VorlanRankNumber(bool officer, int rank) {
   if (!officer) return "0";
@@ -100,13 +96,13 @@ CharacterDocument BuildCharacterDocument(state::Record& record,
   d.age = header.AgeText;
   d.apparent_age = header.AgeText;
   const bool college = GetFlag(record, "College");
-  d.college_grad = YesNo(college);
-  d.college_honors = YesNo(college && GetFlag(record, "Honors"));
+  d.college_grad = store::YesNo(college);
+  d.college_honors = store::YesNo(college && GetFlag(record, "Honors"));
   d.cash = store::Decimal(GetCharacteristic(record, "Cash"));
-  d.retired = YesNo(GetFlag(record, "Retired"));
-  d.pension = YesNo(GetFlag(record, "Pension"));
+  d.retired = store::YesNo(GetFlag(record, "Retired"));
+  d.pension = store::YesNo(GetFlag(record, "Pension"));
   d.pension_amount = store::Decimal(GetCharacteristic(record, "Pension"));
-  d.VAS_member = YesNo(state::HasBenefit(record, kAidSociety));
+  d.VAS_member = store::YesNo(state::HasBenefit(record, kAidSociety));
   d.psionics_trained = "No";
 
   d.homeWorld.type = "Home";
@@ -118,14 +114,14 @@ CharacterDocument BuildCharacterDocument(state::Record& record,
   d.branch = header.ArmText;
   d.terms = header.TermText;
   const bool officer = GetFlag(record, "Officer");
-  d.officer = YesNo(officer);
+  d.officer = store::YesNo(officer);
   d.rank = header.RankText;
   const int rank = GetCharacteristic(record, "Rank");
   d.rank_number = store::Decimal(rank);
   d.vorlan_rank_number = VorlanRankNumber(officer, rank);
   const bool academy = GetFlag(record, "Academy");
-  d.academy_grad = YesNo(academy);
-  d.academy_honors = YesNo(academy && GetFlag(record, "Honors"));
+  d.academy_grad = store::YesNo(academy);
+  d.academy_honors = store::YesNo(academy && GetFlag(record, "Honors"));
 
   d.assignments = Entries(SACount(record), SANames(record), SANumbers(record));
   d.awards = Entries(AwardCount(record), AwardNames(record), AwardNumbers(record));

@@ -12,14 +12,6 @@ namespace halvard::exporting {
 
 namespace {
 
-bool IsYes(std::string_view text) {
-  return store::SameText(text, "Yes");
-}
-
-const char* YesNo(bool value) {
-  return value ? "Yes" : "No";
-}
-
 std::optional<int> OptionalInt(const std::string& text) {
   if (text.empty()) return std::nullopt;
   return store::Int(text);
@@ -92,14 +84,14 @@ Character FromDocument(const charfile::CharacterDocument& d) {
   c.age = OptionalInt(d.age);
   c.apparentAge = OptionalInt(d.apparent_age);
   c.counterId = d.counter_ID;
-  c.collegeGraduate = IsYes(d.college_grad);
-  c.collegeHonors = c.collegeGraduate && IsYes(d.college_honors);
+  c.collegeGraduate = store::IsYes(d.college_grad);
+  c.collegeHonors = c.collegeGraduate && store::IsYes(d.college_honors);
   c.cash = store::Int(d.cash);
-  c.retired = IsYes(d.retired);
-  c.pension = c.retired && IsYes(d.pension);
+  c.retired = store::IsYes(d.retired);
+  c.pension = c.retired && store::IsYes(d.pension);
   c.pensionAmount = store::Int(d.pension_amount);
-  c.vasMember = IsYes(d.VAS_member);
-  c.psionicsTrained = IsYes(d.psionics_trained);
+  c.vasMember = store::IsYes(d.VAS_member);
+  c.psionicsTrained = store::IsYes(d.psionics_trained);
   c.homeWorld = FromWorld(d.homeWorld);
   // Readers take nothing from the discharge world, which every file holds the same.
   c.dischargeWorld = d.dischargeWorld == charfile::World{}
@@ -108,12 +100,12 @@ Character FromDocument(const charfile::CharacterDocument& d) {
   c.service = d.service;
   c.branch = d.branch;
   c.terms = OptionalInt(d.terms);
-  c.officer = IsYes(d.officer);
+  c.officer = store::IsYes(d.officer);
   c.rank = d.rank;
   c.rankNumber = store::Int(d.rank_number);
   if (d.vorlan_rank_number) c.vorlanRankNumber = store::Int(*d.vorlan_rank_number);
-  c.academyGraduate = IsYes(d.academy_grad);
-  c.academyHonors = c.academyGraduate && IsYes(d.academy_honors);
+  c.academyGraduate = store::IsYes(d.academy_grad);
+  c.academyHonors = c.academyGraduate && store::IsYes(d.academy_honors);
   c.specialAssignments = Items(d.assignments);
   c.awards = Items(d.awards);
   c.skills = Items(d.skills);
@@ -136,25 +128,25 @@ charfile::CharacterDocument ToDocument(const Character& c) {
   d.age = OptionalText(c.age);
   d.apparent_age = OptionalText(c.apparentAge);
   d.counter_ID = c.counterId;
-  d.college_grad = YesNo(c.collegeGraduate);
-  d.college_honors = YesNo(c.collegeHonors);
+  d.college_grad = store::YesNo(c.collegeGraduate);
+  d.college_honors = store::YesNo(c.collegeHonors);
   d.cash = store::Decimal(c.cash);
-  d.retired = YesNo(c.retired);
-  d.pension = YesNo(c.pension);
+  d.retired = store::YesNo(c.retired);
+  d.pension = store::YesNo(c.pension);
   d.pension_amount = store::Decimal(c.pensionAmount);
-  d.VAS_member = YesNo(c.vasMember);
-  d.psionics_trained = YesNo(c.psionicsTrained);
+  d.VAS_member = store::YesNo(c.vasMember);
+  d.psionics_trained = store::YesNo(c.psionicsTrained);
   d.homeWorld = ToWorld(c.homeWorld);
   d.dischargeWorld = ToWorld(c.dischargeWorld);
   d.service = c.service;
   d.branch = c.branch;
   d.terms = OptionalText(c.terms);
-  d.officer = YesNo(c.officer);
+  d.officer = store::YesNo(c.officer);
   d.rank = c.rank;
   d.rank_number = store::Decimal(c.rankNumber);
   if (c.vorlanRankNumber) d.vorlan_rank_number = store::Decimal(*c.vorlanRankNumber);
-  d.academy_grad = YesNo(c.academyGraduate);
-  d.academy_honors = YesNo(c.academyHonors);
+  d.academy_grad = store::YesNo(c.academyGraduate);
+  d.academy_honors = store::YesNo(c.academyHonors);
   d.assignments = Entries(c.specialAssignments);
   d.awards = Entries(c.awards);
   d.skills = Entries(c.skills);

@@ -12,10 +12,6 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-const char* YesNo(bool value) {
-  return value ? "Yes" : "No";
-}
-
 std::string Number(const std::optional<int>& value) {
   return value ? store::Decimal(*value) : std::string();
 }
@@ -95,13 +91,13 @@ std::string Markdown(const Character& c) {
   Rows service = {{"Service", c.service},
                   {"Arm", c.branch},
                   {"Rank", c.rank},
-                  {"Officer", YesNo(c.officer)},
+                  {"Officer", store::YesNo(c.officer)},
                   {"Terms served", Number(c.terms)},
                   {"Academy graduate", Graduate(c.academyGraduate, c.academyHonors)},
                   {"College graduate", Graduate(c.collegeGraduate, c.collegeHonors)},
-                  {"ROTC", YesNo(c.rotc)},
-                  {"Retired", YesNo(c.retired)},
-                  {"Pension", c.pension ? "Yes" : "No"},
+                  {"ROTC", store::YesNo(c.rotc)},
+                  {"Retired", store::YesNo(c.retired)},
+                  {"Pension", store::YesNo(c.pension)},
                   {"Retirement pay", c.pensionAmount > 0 ? Credits(c.pensionAmount) : ""}};
   if (c.Died()) service.push_back({"Died in service", "Yes"});
   md += FieldTable(service);

@@ -81,10 +81,6 @@ std::vector<std::string> Sorted(std::vector<std::string> entries) {
   return entries;
 }
 
-std::string YesNo(bool flag) {
-  return flag ? "Yes" : "No";
-}
-
 std::string Credits(int amount) {
   return amount > 0 ? "Cr" + store::Decimal(amount) : std::string();
 }
@@ -177,14 +173,14 @@ FormValues ReadFormValues(state::Record& record, const std::string& today) {
   v.age = h.AgeText;
   v.techLevel = store::Decimal(h.HomeTL);
   v.rank = h.RankText;
-  v.academy = YesNo(GetFlag(s, "Academy"));
-  v.college = YesNo(GetFlag(s, "College"));
-  v.honors = YesNo(GetFlag(s, "Honors"));
-  v.rotc = YesNo(GetFlag(s, "ROTC"));
+  v.academy = store::YesNo(GetFlag(s, "Academy"));
+  v.college = store::YesNo(GetFlag(s, "College"));
+  v.honors = store::YesNo(GetFlag(s, "Honors"));
+  v.rotc = store::YesNo(GetFlag(s, "ROTC"));
   v.service = h.ServiceText;
   v.branch = h.ArmText;
   v.terms = h.TermText;
-  v.retired = YesNo(GetFlag(s, "Retired"));
+  v.retired = store::YesNo(GetFlag(s, "Retired"));
   v.retirementPay = Credits(GetCharacteristic(s, "Pension"));
   v.specialAssignments = Sorted(state::GetSAs(record));
   v.awards = Sorted(state::GetDecorations(record));

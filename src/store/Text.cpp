@@ -132,4 +132,12 @@ int Int(std::string_view text) {
       std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
+const char* YesNo(bool value) {
+  return value ? "Yes" : "No";
+}
+
+bool IsYes(std::string_view text) {
+  return SameText(text, "Yes");
+}
+
 }  // namespace halvard::store

@@ -48,4 +48,10 @@ int unhx(std::string_view text);
 // fraction dropped, kept within the 32-bit range; 0 when the text does not begin with one.
 int Int(std::string_view text);
 
+// A flag as it leaves the program (character file, form, exports): "Yes" or "No".
+const char* YesNo(bool value);
+
+// A flag read back: true for "Yes" in any letter case, false for any other text.
+bool IsYes(std::string_view text);
+
 }  // namespace halvard::store

@@ -91,5 +91,14 @@ TEST(Text, DigitsAndLeadingNumbersReadWhatTheCharacterFileAllows) {
   for (const auto& [text, value] : ints) EXPECT_EQ(Int(text), value) << text;
 }
 
+TEST(Text, FlagsLeaveAsYesOrNoAndReadBackInAnyCase) {
+  EXPECT_STREQ(YesNo(true), "Yes");
+  EXPECT_STREQ(YesNo(false), "No");
+  const std::pair<const char*, bool> flags[] = {{"Yes", true},   {"yes", true},  {"YES", true},
+                                                {"No", false},   {"", false},    {"Y", false},
+                                                {"Yes ", false}, {"true", false}};
+  for (const auto& [text, value] : flags) EXPECT_EQ(IsYes(text), value) << text;
+}
+
 }  // namespace
 }  // namespace halvard::store
