@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   halvard::ui::GenerateDialog dialog(HALVARD_RESOURCES_DIR);
   dialog.findChild<QSpinBox*>(QStringLiteral("CountSpin"))->setValue(count);
   dialog.findChild<QLineEdit*>(QStringLiteral("SeedEdit"))->setText(QStringLiteral("1"));
-  dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))->setText(folder.path() + "/batch");
+  dialog.findChild<QLineEdit*>(QStringLiteral("FolderEdit"))
+      ->setText(folder.path() + QStringLiteral("/batch"));
   dialog.show();
 
   QElapsedTimer idleClock;
