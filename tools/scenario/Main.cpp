@@ -47,11 +47,37 @@ class PrivateCopy {
   fs::path folder_;
 };
 
+constexpr const char* kUsage =
+    "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
+    "       halvard-scenario [--resources DIR] --autopilot N --seed S [--save-dir DIR]\n";
+
 int Usage() {
-  std::cerr
-      << "usage: halvard-scenario [--resources DIR] SCRIPT   (SCRIPT - reads standard input)\n"
-         "       halvard-scenario [--resources DIR] --autopilot N --seed S [--save-dir DIR]\n";
+  std::cerr << kUsage << "Run 'halvard-scenario --help' for the script commands.\n";
   return 2;
+}
+
+int Help() {
+  std::cout
+      << kUsage
+      << "\nPlays a career from a script, one command a line ('#' starts a comment, double quotes\n"
+         "hold a token with blanks), and prints what its dumps and the messages show:\n"
+         "  dice 3 5 1 ...              queue die faces (1 to 6)\n"
+         "  seed N                      roll from a generator seeded with N once the queue is "
+         "empty\n"
+         "  set NameText \"text\"         type into the name field\n"
+         "  pick GROUP INDEX            choose an option (pick ServiceRadioButton 0)\n"
+         "  check BOX on|off            tick or clear a check box\n"
+         "  click BUTTON                press Roll (UPPButton) or a page's Continue\n"
+         "  answer \"Skill\"              the next skill choice's answer\n"
+         "  answer-weapon \"Weapon\" N    the next weapon choice's answer and option\n"
+         "  menu ITEM [PATH]            a menu command; PATH answers its file dialog\n"
+         "  open PATH                   open a character file as the desktop would\n"
+         "  dump [SECTION ...]          print the whole state, or only the sections named:\n"
+         "                              panel, page, fields, store, lists, work, log, rolls\n"
+         "\n--autopilot plays N careers at random, checks them after every step and prints a\n"
+         "summary; --save-dir keeps each finished character there. Exit status: 0 done, 1 a\n"
+         "script error or a broken check, 2 a command line that cannot be understood.\n";
+  return 0;
 }
 
 // A whole number of at least `least`, or nothing.
@@ -139,7 +165,9 @@ int main(int argc, char** argv) {
   std::optional<fs::path> saveDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--resources" && i + 1 < argc) {
+    if (arg == "--help" || arg == "-h") {
+      return Help();
+    } else if (arg == "--resources" && i + 1 < argc) {
       resources = argv[++i];
     } else if (arg == "--autopilot" && i + 1 < argc) {
       careers = Count(argv[++i], 1);
