@@ -194,11 +194,7 @@ void Work(int worker, const BatchOptions& options, const Names* names, const fs:
   store::ScriptedChoices choices;
   state::Record record(storePath.string(), (options.resources / "staticdata.rsd").string(),
                        messages, dice, choices);
-  if (options.storeInMemory) {
-    auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
-    db->exec(std::string(store::StoreSchema()));
-    record.store.KeepConnection(db);
-  }
+  if (options.storeInMemory) record.store.KeepInMemory();
   sequence::Controller controller(record);
   TablePolicy policy(options.policy, names);
   CareerPlayer player(controller, policy);

@@ -1,10 +1,8 @@
 #include "OpenedCharacter.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 
 #include "charfile/CharacterReader.h"
-#include "store/DatabaseFile.h"
-#include "store/StoreSchema.h"
 
 namespace halvard::exporting {
 
@@ -17,10 +15,7 @@ store::Result<std::shared_ptr<OpenedCharacter>> OpenedCharacter::Open(const std:
   if (!read.ok()) return Answer::Fail(read.error());
   auto opened = std::make_shared<OpenedCharacter>(read.value());
   try {
-    store::PrepareSqlite();
-    auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
-    db->exec(std::string(store::StoreSchema()));
-    opened->record_.store.KeepConnection(std::move(db));
+    opened->record_.store.KeepInMemory();
   } catch (const SQLite::Exception& e) {
     return Answer::Fail(std::string("no character store in memory: ") + e.what());
   }

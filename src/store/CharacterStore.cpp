@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "StoreSchema.h"
 #include "Text.h"
 
 namespace halvard::store {
@@ -345,6 +346,13 @@ bool CharacterStore::Has(const ListTable& list, std::string_view name) {
 
 void CharacterStore::DeleteAll(const ListTable& list) {
   file_.Run([&](SQLite::Database& db) { db.exec("DELETE FROM " + Quoted(list.table)); });
+}
+
+void CharacterStore::KeepInMemory() {
+  PrepareSqlite();
+  auto db = std::make_shared<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+  db->exec(std::string(StoreSchema()));
+  KeepConnection(std::move(db));
 }
 
 void CharacterStore::ResetRows() {

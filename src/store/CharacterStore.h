@@ -59,6 +59,11 @@ class CharacterStore {
     file_.KeepConnection(std::move(connection));
   }
 
+  // Moves the store to a new database in memory holding the empty store, on one kept
+  // connection: for characters no file needs to hold. Throws SQLite::Exception when the engine
+  // cannot make it.
+  void KeepInMemory();
+
   // Scalar accessors. The query is the SELECT that yields the row's Value column, in either of
   // the forms "SELECT Value FROM Characteristics WHERE Attribute = 'Age'" and
   // "select Value from Characteristics where Attribute='Age'". A write goes to the stored row
