@@ -1,7 +1,6 @@
 #include "CommandSupport.h"
 
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <iostream>
 
 namespace halvard::cli {
@@ -28,14 +27,6 @@ std::shared_ptr<exporting::OpenedCharacter> OpenCharacterOrFail(const std::strin
   auto opened = exporting::OpenedCharacter::Open(path);
   if (!opened.ok()) Fail(path, opened.error());
   return opened.value();
-}
-
-std::string TodayShortDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64] = {};
-  return std::strftime(text, sizeof text, "%x", &local) > 0 ? text : "";
 }
 
 }  // namespace halvard::cli

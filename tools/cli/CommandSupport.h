@@ -15,8 +15,4 @@ namespace halvard::cli {
 // the reader refuses ends the command (Fail, naming the file and the reason).
 std::shared_ptr<exporting::OpenedCharacter> OpenCharacterOrFail(const std::string& path);
 
-// Today's date in the short form of the user's regional settings, for a character file that
-// carries no date of its own.
-std::string TodayShortDate();
-
 }  // namespace halvard::cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandSupport.h"
+#include "charfile/CharacterReader.h"
 #include "export/ExportFormat.h"
 
 namespace halvard::cli {
@@ -19,7 +20,10 @@ struct ExportOptions {
 
 void RunExport(const ExportOptions& options) {
   const auto format = exporting::FormatNamed(options.format);
-  const exporting::Character character = OpenCharacterOrFail(options.file)->character();
+  // Every export form reads the file's own values: no character store is needed.
+  const auto read = charfile::ReadCharacterFile(options.file);
+  if (!read.ok()) Fail(options.file, read.error());
+  const exporting::Character character = exporting::FromDocument(read.value());
   if (options.output.empty() || options.output == "-") {
     std::cout << exporting::Render(character, format.value_or(exporting::ExportFormat::Text));
     std::cout.flush();

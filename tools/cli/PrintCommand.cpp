@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandSupport.h"
+#include "batch/CharacterBatch.h"
 #include "print/PdfForm.h"
 #include "print/PersonnelForm.h"
 
@@ -18,7 +19,8 @@ struct PrintOptions {
 
 void RunPrint(const PrintOptions& options) {
   const auto opened = OpenCharacterOrFail(options.file);
-  const print::FormValues values = print::ReadFormValues(opened->record(), TodayShortDate());
+  const print::FormValues values =
+      print::ReadFormValues(opened->record(), batch::SystemToday().ShortDate());
   if (!opened->storeMessages().empty()) Fail(options.file, opened->storeMessages());
   const auto written = print::WriteFormPdf(print::LayOutForm(values), options.output);
   if (!written.ok()) Fail(options.output, written.error());
