@@ -32,7 +32,7 @@ Outcome CareerPlayer::Play(std::mt19937& clicks) {
   Roll(clicks);
   const state::PagePanel& panel = controller_.panel();
   for (int actions = 0;; ++actions) {
-    if (panel.page == state::kServicePage && !panel.servicePageVisible) {
+    if (!panel.PageShown()) {
       // Both services refused: a user can only roll again.
       if (!policy_.RollAgainWhenRefused()) return Outcome::Refused;
       Roll(clicks);

@@ -197,13 +197,12 @@ int PagePanel::PageOf(std::string_view groupOrName) const {
 
 bool PagePanel::Usable(std::string_view name) const {
   const int holder = PageOf(name);
-  return holder == page && (holder != kServicePage || servicePageVisible) && Item(name).enabled;
+  return holder == page && PageShown() && Item(name).enabled;
 }
 
 bool PagePanel::Usable(std::string_view group, int index) const {
   const int holder = PageOf(group);
-  return holder == page && (holder != kServicePage || servicePageVisible) &&
-         Option(group, index).enabled;
+  return holder == page && PageShown() && Option(group, index).enabled;
 }
 
 bool PagePanel::HasGroup(std::string_view group) const {

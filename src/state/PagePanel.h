@@ -88,6 +88,9 @@ class PagePanel {
   const std::string& ContinueOf(std::string_view groupOrCheckBox) const;
   // The page that holds the group or control.
   int PageOf(std::string_view groupOrName) const;
+  // True when the current page can be seen: any page but the service page, which shows only
+  // once a character is rolled and hides again when both services refuse.
+  bool PageShown() const { return page != kServicePage || servicePageVisible; }
   // True when the user can reach the control: its page is current (and, for the service page,
   // shown) and the control is enabled. Options are named by group and index.
   bool Usable(std::string_view name) const;

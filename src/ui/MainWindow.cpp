@@ -671,7 +671,7 @@ void MainWindow::Act(const std::function<void()>& action) {
 void MainWindow::FocusPage() {
   const state::PagePanel& panel = record_.panel;
   QWidget* target = nullptr;
-  if (panel.page != state::kServicePage || panel.servicePageVisible) {
+  if (panel.PageShown()) {
     QWidget* firstOption = nullptr;
     for (const state::NamedControl& named : panel.All()) {
       if (named.page != panel.page || !named.control.enabled) continue;
@@ -773,15 +773,14 @@ void MainWindow::ShowStatus() {
   }
   // On the page's frame beside its Continue; on the panel itself while the frame is hidden.
   QFrame* frame = frames_[panel.page];
-  const bool hidden = panel.page == state::kServicePage && !panel.servicePageVisible;
-  QWidget* host = hidden ? frame->parentWidget() : frame;
+  QWidget* host = panel.PageShown() ? frame : frame->parentWidget();
   if (status_->parentWidget() != host) {
     status_->setParent(host);
     status_->show();
   }
   status_->setText(text);
   // Level with the Continue's lower half, below the Skill page's last line of modifiers.
-  const QPoint at = QPoint(10, 468 - kFrameTop) + (hidden ? frame->pos() : QPoint());
+  const QPoint at = QPoint(10, 468 - kFrameTop) + (panel.PageShown() ? QPoint() : frame->pos());
   Place(status_, at.x(), at.y(), 470, 20);
 }
 

@@ -198,11 +198,8 @@ void Autopilot::Check(std::vector<std::string>& broken) {
   if (work.GADM < -1 || work.GADM > 1) fail("GADM " + std::to_string(work.GADM));
   if (panel.page == state::kReenlistPage && work.Promoted) fail("Promoted kept past the term");
   if (panel.page == state::kAidePage && !work.Aide) fail("the Aide page without an aide");
-  bool died = false;
-  for (const store::LogLine& line : record_.log.Lines()) {
-    died = died || line.text == "Character suffered death";
-  }
-  if (panel.page == state::kMusterPage || (panel.page == state::kFinalPage && !died)) {
+  if (panel.page == state::kMusterPage ||
+      (panel.page == state::kFinalPage && !batch::Died(record_))) {
     if (panel.CashRolls < 0 || panel.CashRolls > panel.TotalRolls) fail("cash rolls beyond rolls");
     if (panel.page == state::kMusterPage && panel.TotalRolls <= 0) fail("Muster without rolls");
     if (panel.page == state::kFinalPage && panel.TotalRolls != 0) fail("Final with rolls left");

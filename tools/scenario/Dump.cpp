@@ -104,9 +104,8 @@ void DumpWork(const state::WorkingValues& work, std::ostream& out) {
 
 // Every page's controls and labels, or those of the page shown alone.
 void DumpControls(const state::PagePanel& window, bool shownOnly, std::ostream& out) {
-  const bool panelShown = window.page != state::kServicePage || window.servicePageVisible;
   const auto dumped = [&](const state::NamedControl& named) {
-    return !shownOnly || (panelShown && named.page == window.page);
+    return !shownOnly || (window.PageShown() && named.page == window.page);
   };
   for (const state::NamedControl& named : window.All()) {
     if (!dumped(named)) continue;

@@ -139,7 +139,7 @@ void Runner::Pick(const std::vector<std::string>& tokens) {
 void Runner::NotShown(const std::string& control) const {
   const state::PagePanel& panel = controller_.panel();
   const int page = panel.PageOf(control);
-  if (page != panel.page || (page == state::kServicePage && !panel.servicePageVisible)) {
+  if (page != panel.page || !panel.PageShown()) {
     throw ScriptError(control + " is on the " + std::string(state::kPageNames[page]) +
                       " page, which is not shown");
   }
