@@ -243,16 +243,15 @@ void MenuCommands::FileGenerateMenuItem_Action() {
     const std::filesystem::path resources =
         std::filesystem::path(workspace_.record().staticdbFile).parent_path();
     generate_ = new ui::GenerateDialog(resources, &workspace_.window());
+    // The dialog stays open while the page setup may change: it asks for it at each print.
+    generate_->pageLayout = [this] { return print_.PrintSetup; };
     // The character opened is shown in front; a cancelled question leaves the roster in front.
     connect(generate_, &ui::GenerateDialog::OpenCharacter, this, [this](const QString& path) {
-      if (!workspace_.window().MaybeKeepCharacter()) return;
-      workspace_.window().Act(
-          [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
+      if (!OpenDocument(path)) return;
       workspace_.window().raise();
       workspace_.window().activateWindow();
     });
   }
-  generate_->pageLayout = print_.PrintSetup;
   generate_->show();
   generate_->raise();
   generate_->activateWindow();
@@ -272,10 +271,11 @@ void MenuCommands::FilePrintMenuItem_Action() {
       [this] { print_.Print(&workspace_.window(), workspace_.record(), ui::LocaleShortDate()); });
 }
 
-void MenuCommands::OpenDocument(const QString& path) {
-  if (!workspace_.window().MaybeKeepCharacter()) return;
+bool MenuCommands::OpenDocument(const QString& path) {
+  if (!workspace_.window().MaybeKeepCharacter()) return false;
   workspace_.window().Act(
       [this, &path] { workspace_.controller().OpenDocument(path.toStdString()); });
+  return true;
 }
 
 void MenuCommands::ShowLogMenuItem_Action() {

@@ -49,8 +49,9 @@ class MenuCommands final : public QObject {
   void ShowSkillsMenuItem_Action();
   void ShowRollsMenuItem_Action();
   void AboutMenuItem_Action();
-  // The desktop asked to open a character file.
-  void OpenDocument(const QString& path);
+  // The desktop asked to open a character file. Answers false when the user chose to keep the
+  // character shown (the question of a changed character cancelled).
+  bool OpenDocument(const QString& path);
 
  private:
   void BuildMenus();

@@ -445,7 +445,7 @@ void GenerateDialog::Done(const std::string& error, batch::BatchSummary summary)
     text += QStringLiteral(" %L1 replaced after a death or a refusal.").arg(summary_.replaced);
   }
   status_->setText(text);
-  SetRunning(false);
+  SetRunning(false);  // again, now that the summary's rows and forms enable their buttons
   if (summary_.made > 0) {
     table_->setFocus();
     table_->selectRow(0);
@@ -534,7 +534,7 @@ void GenerateDialog::PrintForms() {
   const auto& forms = summary_.forms;
   if (forms.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  if (pageLayout) printer.setPageLayout(*pageLayout);
+  if (const auto layout = pageLayout ? pageLayout() : std::nullopt) printer.setPageLayout(*layout);
   printer.setDocName(QStringLiteral("VAS Form 2-Halvard"));
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, static_cast<int>(forms.size()));

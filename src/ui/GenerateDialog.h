@@ -60,8 +60,9 @@ class GenerateDialog final : public QDialog {
   // Asks the running batch to stop after the characters in hand.
   void Cancel();
 
-  // The page layout forms are printed on (the page setup the user confirmed, if any).
-  std::optional<QPageLayout> pageLayout;
+  // The page layout forms are printed on, asked at each print: the page setup the user has
+  // confirmed by then, if any (none when unset).
+  std::function<std::optional<QPageLayout>()> pageLayout;
   // Shows a folder in the desktop's file manager (QDesktopServices unless replaced).
   std::function<bool(const QUrl&)> openUrl;
 

@@ -269,6 +269,16 @@ TEST_F(Generate, AFailureMidwayIsOneMessageAndTheFilesWrittenStayWhole) {
   EXPECT_TRUE(Child<QPushButton>(dialog, "GenerateButton")->isEnabled()) << "ready to try again";
 }
 
+TEST_F(Generate, FormsArePrintedOnThePageSetupConfirmedWhileTheDialogIsOpen) {
+  ui::GenerateDialog& dialog = Open();
+  ASSERT_TRUE(dialog.pageLayout);
+  EXPECT_FALSE(dialog.pageLayout().has_value());
+  answerOther = [](QDialog& setup) { setup.accept(); };
+  MenuItem("FilePageSetupMenuItem")->trigger();
+  ASSERT_EQ(dialogs.size(), 1U);
+  EXPECT_TRUE(dialog.pageLayout().has_value()) << "the setup confirmed after the dialog opened";
+}
+
 TEST_F(Generate, TheRosterSortsByEachColumnAndExportsPrintsAndShowsItsFolder) {
   ui::GenerateDialog& dialog = Open();
   const fs::path out = folder.path() / "staff";

@@ -88,9 +88,13 @@ void GuiTest::AnswerDialogs() {
       static_cast<QDialog*>(files)->accept();
     }
   } else if (auto* other = qobject_cast<QDialog*>(modal)) {
-    // Any other dialog (page setup, print, file) is cancelled.
+    // Any other dialog (page setup, print) is cancelled unless the test answers it.
     dialogs.push_back(other->metaObject()->className());
-    other->reject();
+    if (answerOther) {
+      answerOther(*other);
+    } else {
+      other->reject();
+    }
   }
   answering_ = false;
 }

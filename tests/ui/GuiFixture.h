@@ -75,8 +75,9 @@ class GuiTest : public ::testing::Test {
   int skillDialogs = 0;
   int weaponDialogs = 0;
   std::vector<std::string> messages;
-  // The class names of the other dialogs opened (and cancelled).
+  // The class names of the other dialogs opened, and how they are answered (cancelled unless set).
   std::vector<std::string> dialogs;
+  std::function<void(QDialog&)> answerOther;
 
   TempFolder folder;
   store::ScriptedDice dice;
