@@ -4,6 +4,7 @@ namespace halvard::store {
 
 void CreationLog::AddToLog(std::string line) {
   lines_.push_back({std::move(line), false});
+  ++added_;
 }
 
 void CreationLog::SetLastBold() {

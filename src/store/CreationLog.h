@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,13 @@ class CreationLog {
   // The whole text, every line followed by a line end.
   std::string Text() const;
   const std::vector<LogLine>& Lines() const { return lines_; }
+  // How many lines AddToLog has written since the log was made (lines put in by SetText, as
+  // from a file, do not count): the lines a step wrote are the last of them.
+  std::size_t Added() const { return added_; }
 
  private:
   std::vector<LogLine> lines_;
+  std::size_t added_ = 0;
 };
 
 }  // namespace halvard::store

@@ -642,17 +642,20 @@ QPushButton* MainWindow::CurrentContinue() {
 
 void MainWindow::Act(const std::function<void()>& action) {
   const int pageBefore = record_.panel.page;
-  const std::size_t linesBefore = record_.log.Lines().size();
+  const std::size_t addedBefore = record_.log.Added();
   const QPointer<QWidget> focusBefore = QApplication::focusWidget();
   try {
     action();
   } catch (const std::exception& e) {
     ShowUnexpectedError(this, QString::fromUtf8(e.what()));
   }
-  // The status line tells what the step's lines of note say, until another page is shown.
+  // The status line tells what the step's lines of note say, until another page is shown. The
+  // step's lines are the last it added, whether it kept the log or began it anew (a Roll); a
+  // log read from a file holds none.
   const std::vector<store::LogLine>& lines = record_.log.Lines();
+  const std::size_t added = std::min(record_.log.Added() - addedBefore, lines.size());
   QStringList notes;
-  for (std::size_t i = lines.size() >= linesBefore ? linesBefore : 0; i < lines.size(); ++i) {
+  for (std::size_t i = lines.size() - added; i < lines.size(); ++i) {
     if (OfNote(lines[i].text)) notes << ToQString(lines[i].text);
   }
   if (!notes.isEmpty()) {

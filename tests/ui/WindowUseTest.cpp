@@ -259,6 +259,15 @@ TEST_F(Use, TheStatusLineTellsWhatAStepCameToAndWhatToDoNext) {
   EXPECT_EQ(
       window().PageFrame(state::kFinalPage)->findChild<QLabel*>(QStringLiteral("StatusStaticText")),
       window().Status());
+
+  // A dead character's file opened after a shorter log: the lines read are no step's outcome,
+  // however long the log before.
+  Roll(kWeak);
+  ASSERT_LT(record().log.Lines().size(), 11U);
+  answerFile = HALVARD_EXPORT_FIXTURES "/enlisted-death.vch1";
+  MenuItem("FileOpenMenuItem")->trigger();
+  ASSERT_FALSE(workspace->controller().FinishedAlive()) << "opened dead";
+  EXPECT_EQ(status(), "");
 }
 
 TEST_F(Use, ALongNameShowsFromItsStartAndTheLogKeepsTheWindowOnTheScreen) {
